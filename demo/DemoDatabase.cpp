@@ -1,0 +1,330 @@
+#include "DemoDatabase.h"
+
+#include "AdminRecord.h"
+#include "CaseInsensitivePath.h"
+#include "ChantRecord.h"
+#include "ChantRecueilLink.h"
+#include "Folders.h"
+#include "GestionRecord.h"
+#include "NumberText.h"
+#include "RecueilRecord.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+constexpr int kMaxSongs = 32767;
+
+struct DemoSongbook
+{
+    const char16_t *name;
+    const char16_t *abbreviation;
+    const char16_t *publisher;
+    const char16_t *inUse;
+};
+
+const DemoSongbook kSongbooks[] = {
+    { u"Chants de Fête", u"CHF", u"Éditions du Cantique", u"O" },
+    { u"Noëls de France", u"NOEL", u"Chorale Saint-Exemple", u"O" },
+    { u"Ancien recueil", u"ANC", u"Éditions du Cantique", u"N" },
+};
+
+AdminRecord Admin(const char16_t *code, const char16_t *name, const char16_t *a1,
+    const char16_t *a2, const char16_t *a3, const char16_t *a4, qint16 by)
+{
+    AdminRecord r;
+    r.AdminCode = QString::fromUtf16(code);
+    r.AdminName = QString::fromUtf16(name);
+    r.Address1 = QString::fromUtf16(a1);
+    r.Address2 = QString::fromUtf16(a2);
+    r.Address3 = QString::fromUtf16(a3);
+    r.Address4 = QString::fromUtf16(a4);
+    r.AdministeredBy = by;
+    return r;
+}
+
+// Fictitious rights holders; the chorale is represented by the publishing house.
+std::vector<AdminRecord> Administrators()
+{
+    return {
+        Admin(u"EDCANT", u"Éditions du Cantique", u"12 rue des Orgues", u"", u"00100 Exempleville",
+            u"France", 0),
+        Admin(u"CHORALE", u"Chorale Saint-Exemple", u"3 place du Temple", u"BP 7",
+            u"00200 Villeneuve", u"France", 1),
+        Admin(u"PSAUTIER", u"Société du Psautier", u"8 quai des Hymnes", u"",
+            u"1200 Genève-Exemple", u"Suisse", 0),
+        Admin(u"TRADUCT", u"Fonds des Traductions", u"", u"5 allée des Copistes", u"00300 Bourg",
+            u"France", 0),
+    };
+}
+
+// A small deterministic generator for the synthetic songs.
+class Lcg
+{
+public:
+    explicit Lcg(quint32 seed)
+        : m_state(seed)
+    { }
+    int Next(int bound)
+    {
+        m_state = m_state * 1664525u + 1013904223u;
+        return int((m_state >> 8) % quint32(bound));
+    }
+
+private:
+    quint32 m_state;
+};
+
+const char16_t *const kWords[] = {
+    u"gloire",
+    u"louange",
+    u"Seigneur",
+    u"lumière",
+    u"paix",
+    u"joie",
+    u"grâce",
+    u"amour",
+    u"chemin",
+    u"espérance",
+    u"cœur",
+    u"chantons",
+    u"éternel",
+    u"fidèle",
+    u"berger",
+    u"étoile",
+    u"matin",
+    u"rivière",
+    u"montagne",
+    u"pardon",
+    u"Noël",
+    u"âme",
+    u"vie",
+    u"royaume",
+};
+const char16_t *const kAuthors[]
+    = { u"Anne Morel", u"Jean Dufour", u"Élise Martin", u"Paul Girard", u"Traditionnel" };
+const char16_t *const kKeys[] = { u"Do", u"Ré", u"Mi b", u"Fa", u"Sol", u"La m", u"Si b" };
+
+QString Word(Lcg &lcg)
+{
+    return QString::fromUtf16(kWords[lcg.Next(std::size(kWords))]);
+}
+
+DemoDatabase::Song SyntheticSong(int index)
+{
+    Lcg lcg(quint32(index) * 2654435761u);
+    DemoDatabase::Song song;
+    QString title = Word(lcg) + u' ' + Word(lcg) + u' ' + Word(lcg);
+    title[0] = title[0].toUpper();
+    song.Titre1 = title + u' ' + NumberText::Plain(index);
+    song.Auteur1 = QString::fromUtf16(kAuthors[lcg.Next(std::size(kAuthors))]);
+    song.Cle = QString::fromUtf16(kKeys[lcg.Next(std::size(kKeys))]);
+    song.Tempo = QStringLiteral("Modéré");
+    song.Source = QStringLiteral("Recueil d'essai");
+    for (int stanza = 0; stanza < 3; ++stanza) {
+        if (stanza > 0)
+            song.lyrics.append(QString());
+        for (int line = 0; line < 4; ++line)
+            song.lyrics.append(Word(lcg) + u' ' + Word(lcg) + QStringLiteral(", ") + Word(lcg));
+    }
+    return song;
+}
+
+bool WriteRecords(const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (TextFile::WriteBytes(path, bytes))
+        return true;
+    *error = QStringLiteral("Impossible d'écrire ") + path;
+    return false;
+}
+
+} // namespace
+
+QString DemoDatabase::DefaultSourcePath()
+{
+    return QStringLiteral(CANTRELO_DEMO_SONGS);
+}
+
+std::vector<DemoDatabase::Song> DemoDatabase::ReadSongs(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Fichier introuvable : ") + path;
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    std::vector<Song> songs;
+    Song *song = nullptr;
+    bool inLyrics = false;
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line == QStringLiteral("@@SONG")) {
+            songs.emplace_back();
+            song = &songs.back();
+            inLyrics = false;
+        } else if (line == QStringLiteral("@@LYRICS")) {
+            inLyrics = song != nullptr;
+        } else if (line == QStringLiteral("@@END")) {
+            while (song && !song->lyrics.isEmpty() && song->lyrics.last().isEmpty())
+                song->lyrics.removeLast();
+            song = nullptr;
+            inLyrics = false;
+        } else if (song && inLyrics) {
+            song->lyrics.append(line);
+        } else if (song) {
+            const qsizetype colon = line.indexOf(u':');
+            if (colon < 0)
+                continue;
+            const QString key = line.left(colon).trimmed();
+            const QString value = line.mid(colon + 1).trimmed();
+            QHash<QString, QString *> fields {
+                { QStringLiteral("Titre1"), &song->Titre1 },
+                { QStringLiteral("Titre2"), &song->Titre2 },
+                { QStringLiteral("Titre1Trdn"), &song->Titre1Trdn },
+                { QStringLiteral("Titre2Trdn"), &song->Titre2Trdn },
+                { QStringLiteral("Auteur1"), &song->Auteur1 },
+                { QStringLiteral("Auteur2"), &song->Auteur2 },
+                { QStringLiteral("References"), &song->References },
+                { QStringLiteral("Source"), &song->Source },
+                { QStringLiteral("Cle"), &song->Cle },
+                { QStringLiteral("Tempo"), &song->Tempo },
+            };
+            if (QString *field = fields.value(key))
+                *field = value;
+            else if (key == QStringLiteral("Recueils"))
+                for (const QString &ref : value.split(u';', Qt::SkipEmptyParts))
+                    song->songbookReferences.append(ref.trimmed());
+            else if (key == QStringLiteral("Copyright") && !value.isEmpty())
+                for (const QString &part : value.split(QStringLiteral(" | ")))
+                    song->copyrightBlock.append(part.trimmed());
+        }
+    }
+    if (songs.empty())
+        *error = QStringLiteral("Aucun chant dans ") + path;
+    return songs;
+}
+
+namespace {
+
+struct DemoFiles
+{
+    QByteArray admins, songs, store, songbooks, links;
+};
+
+int SongbookIndex(const QString &abbreviation)
+{
+    for (int i = 0; i < int(std::size(kSongbooks)); ++i) {
+        if (QString::fromUtf16(kSongbooks[i].abbreviation) == abbreviation)
+            return i + 1;
+    }
+    return 0;
+}
+
+void AddLink(DemoFiles &files, int songbook, int song, int number)
+{
+    ChantRecueilLink link;
+    link.Songbook = qint16(songbook);
+    link.Song = qint16(song);
+    link.NumberInSongbook = qint16(number);
+    files.links.append(link.ToBytes());
+}
+
+void AddSong(DemoFiles &files, const Folders &folders, const DemoDatabase::Song &song, int number,
+    int adminCount)
+{
+    ChantRecord r;
+    r.Titre1 = song.Titre1;
+    r.Titre2 = song.Titre2;
+    r.Titre1Trdn = song.Titre1Trdn;
+    r.Titre2Trdn = song.Titre2Trdn;
+    r.Auteur1 = song.Auteur1;
+    r.Auteur2 = song.Auteur2;
+    r.References = song.References;
+    r.Source = song.Source;
+    r.Cle = song.Cle;
+    r.Tempo = song.Tempo;
+    r.SeriesLetter = QStringLiteral("G");
+    r.TextNumber = qint16(number);
+    // A share of the songs carries a rights holder, one of them through a chain of two.
+    if (number % 3 != 0) {
+        r.CopyrightAdmin = qint16(1 + number % adminCount);
+        r.CopyrightYear = qint16(1850 + number % 90);
+    }
+    if (!song.Titre1Trdn.isEmpty()) {
+        r.TranslationAdmin = 4;
+        r.TranslationYear = qint16(1900 + number % 40);
+    }
+    files.songs.append(r.ToBytes());
+
+    QStringList section { QStringLiteral("$$") + folders.LogicalTextFolder()
+        + QStringLiteral("\\PRG") + NumberText::Hashes(number) + QStringLiteral(".TXT") };
+    section += song.lyrics;
+    section += song.copyrightBlock;
+    files.store.append(TextFile::JoinLines(section));
+}
+
+} // namespace
+
+bool DemoDatabase::Write(
+    const Folders &folders, const std::vector<Song> &songs, int syntheticSongs, QString *error)
+{
+    QDir().mkpath(folders.DataFolder());
+    GestionRecord general;
+    general.SupplierName = QStringLiteral("Projet Cantrelo - chants de démonstration");
+
+    DemoFiles files;
+    std::vector<AdminRecord> admins = Administrators();
+    for (int i = 1; syntheticSongs > 0 && i <= 40; ++i) {
+        admins.push_back(Admin(u"", u"", u"", u"", u"", u"France", 0));
+        AdminRecord &a = admins.back();
+        a.AdminCode = QStringLiteral("ESS%1").arg(i, 3, 10, QLatin1Char('0'));
+        a.AdminName = QStringLiteral("Éditions d'essai ") + NumberText::Plain(i);
+        a.Address1 = NumberText::Plain(i) + QStringLiteral(" rue des Essais");
+        a.Address3 = QStringLiteral("00400 Essai");
+        a.AdministeredBy = qint16(i % 5 == 0 ? 1 : 0);
+    }
+    for (const AdminRecord &a : admins)
+        files.admins.append(a.ToBytes());
+
+    for (const DemoSongbook &b : kSongbooks) {
+        RecueilRecord r;
+        r.PublisherNumber = qint16(&b - kSongbooks + 1);
+        r.NomRecueil = QString::fromUtf16(b.name);
+        r.NomAbregeDuRecueil = QString::fromUtf16(b.abbreviation);
+        r.NomEditeur = QString::fromUtf16(b.publisher);
+        r.InUse = QString::fromUtf16(b.inUse);
+        files.songbooks.append(r.ToBytes());
+    }
+
+    const int total = std::min<int>(kMaxSongs, int(songs.size()) + std::max(0, syntheticSongs));
+    for (int number = 1; number <= total; ++number) {
+        const bool real = number <= int(songs.size());
+        const Song song = real ? songs[number - 1] : SyntheticSong(number);
+        AddSong(files, folders, song, number, real ? 4 : int(admins.size()));
+        for (const QString &reference : song.songbookReferences) {
+            const qsizetype blank = reference.lastIndexOf(u' ');
+            const int songbook = SongbookIndex(reference.left(blank).trimmed());
+            if (songbook > 0)
+                AddLink(files, songbook, number, reference.mid(blank + 1).toInt());
+        }
+        if (!real)
+            AddLink(files, 1 + number % 2, number, 100 + number);
+    }
+
+    const auto path = [&](const char *base) { return folders.DataFile(QString::fromLatin1(base)); };
+    for (const char *derived : { "KVL-TIT", "KVL-OCHT", "KVL-OCLE", "KVG-CADM", "KVG-OADM" })
+        QFile::remove(path(derived));
+    return WriteRecords(path("KVG-GEST"), general.ToBytes(), error)
+        && WriteRecords(path("KVG-ADMT"), files.admins, error)
+        && WriteRecords(path("KVL-CHT"), files.songs, error)
+        && WriteRecords(path("KVG-CHT"), files.songs, error)
+        && WriteRecords(path("KVG-CPR"), files.store, error)
+        && WriteRecords(path("KVL-REC"), files.songbooks, error)
+        && WriteRecords(path("KVG-REC"), files.songbooks, error)
+        && WriteRecords(path("KVL-CREC"), files.links, error)
+        && WriteRecords(path("KVG-CREC"), files.links, error);
+}

@@ -1,0 +1,92 @@
+// cantrelo-cli [--drive DIR] [--code XXX] COMMAND [ARGS]
+// For administrators and scripts: every command first runs the start-up steps that need no
+// window (folders, settings, opening the folder), then works on that database.
+
+#include "CliCommand.h"
+#include "Session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+struct Options
+{
+    QString drive;
+    QString code;
+    QString command;
+    QStringList args;
+};
+
+void PrintUsage()
+{
+    std::fputs(
+        "usage: cantrelo-cli [--drive DIR] [--code XXX] COMMAND [ARGS]\ncommands:\n", stderr);
+    for (const auto &[name, command] : CliCommand::All())
+        std::fprintf(stderr, "  %s\n", command->usage.toUtf8().constData());
+}
+
+bool Parse(const QStringList &arguments, Options &options)
+{
+    int i = 1;
+    for (; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if ((a == QStringLiteral("--drive") || a == QStringLiteral("--code"))
+            && i + 1 < arguments.size()) {
+            (a == QStringLiteral("--drive") ? options.drive : options.code) = arguments[++i];
+        } else {
+            break;
+        }
+    }
+    if (i >= arguments.size())
+        return false;
+    options.command = arguments[i];
+    options.args = arguments.mid(i + 1);
+    return true;
+}
+
+QString DefaultDrive()
+{
+    const QString fromEnvironment = qEnvironmentVariable("CANTRELO_DRIVE");
+    return fromEnvironment.isEmpty() ? QDir::homePath() : fromEnvironment;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Options options;
+    if (!Parse(QCoreApplication::arguments(), options)) {
+        PrintUsage();
+        return 64;
+    }
+    const CliCommand *command = CliCommand::Find(options.command);
+    if (!command) {
+        std::fprintf(stderr, "Commande inconnue : %s\n", options.command.toUtf8().constData());
+        PrintUsage();
+        return 64;
+    }
+    const QString drive
+        = QDir(options.drive.isEmpty() ? DefaultDrive() : options.drive).absolutePath();
+    QDir().mkpath(drive);
+    Session session(drive);
+    session.PrepareFolders(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    session.LoadSettings();
+    if (!options.code.isEmpty())
+        session.folders.SetFolderCode(options.code); // this run only: the settings keep theirs
+    if (options.command == QStringLiteral("make-demo"))
+        QDir().mkpath(session.folders.DataFolder());
+    CliContext context { session, options.args };
+    if (!session.CanEnterDataFolder()) {
+        context.Err(QStringLiteral("Dossier ") + session.folders.FolderCode()
+            + QStringLiteral(" inexistant."));
+        return 2;
+    }
+    QDir::setCurrent(session.folders.RootFolder());
+    session.OpenFolder();
+    return command->handler(context);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <string>
+#include <vector>
+
+// What the user typed into a search box, folded and turned into a wildcard pattern once, then
+// tried against many texts. Words must occur in the same order, as parts of words or whole
+// words; "?" stands for one character, "#" for one digit, "[list]" and "[!list]" for one
+// character of (not of) a list that may hold ranges. A "[" without a closing "]" is taken as a
+// plain character, so no extract ever makes a search fail.
+class ExtractPattern
+{
+public:
+    explicit ExtractPattern(QStringView extract);
+
+    // text as stored (trailing blanks and all).
+    bool Matches(QStringView text) const;
+
+    // The search folding: blanks trimmed, commas removed, hyphens made blanks, É È Ê -> E,
+    // Â À -> A, Œ -> OE, Ô -> O, blanks trimmed again; after upper case (code page rules) when
+    // asked.
+    static QString Fold(QStringView text, bool upperFirst);
+
+private:
+    struct Token
+    {
+        enum Kind { Literal, AnyRun, AnyOne, Digit, Set } kind = Literal;
+        char16_t c = 0;
+        bool negated = false;
+        std::u16string items; // pairs of (low, high) for Set
+    };
+
+    static void FoldInto(QStringView text, std::u16string &out, bool upperFirst);
+    bool MatchFrom(const std::u16string &text) const;
+    static Token Of(Token::Kind kind);
+    static bool TokenMatches(const Token &token, char16_t c);
+    void Compile(const QString &pattern);
+
+    std::vector<Token> m_tokens;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+
+// A file of fixed-length records numbered from 1, opened for random access. Its record count is
+// its length divided by the record length: a partial tail (never written by the program) is
+// ignored by readers. Each record is written in one call, so a record is never left half-long.
+class RecordFile
+{
+public:
+    RecordFile(const QString &path, int recordLength);
+
+    // Opens for reading and writing, creating the file empty when it is absent.
+    bool Open();
+    void Close();
+    bool IsOpen() const { return m_file.isOpen(); }
+    const QString &Path() const { return m_path; }
+    int RecordLength() const { return m_length; }
+    qint64 Count() const;
+
+    // False (and record untouched) when n is outside 1..Count().
+    bool Read(qint64 n, QByteArray &record);
+    bool Write(qint64 n, QByteArrayView record);
+    // Writes whole records after the last whole record, in one call.
+    bool Append(QByteArrayView records);
+    // Every whole record in one read.
+    QByteArray ReadAll();
+    // Replaces the whole content with the given records, atomically, and reopens the file.
+    bool ReplaceAll(const QByteArray &records);
+
+private:
+    QFile m_file;
+    int m_length;
+    QString m_path;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Database;
+
+// How a window writes the song count after "… entre 1 et": the viewer, the manager, the lyrics
+// editor and the songbook links in plain decimal; the print prompt and the projection with the
+// blank that keeps a place for the sign.
+enum class CountStyle { Plain, SignBlank };
+
+struct SongEntryResult
+{
+    qint16 song = 0;
+    // The value the entry box is rewritten with, for an entry that is a number.
+    std::optional<QString> rewrittenEntry;
+    // The error message to show (error icon), empty when the song was found.
+    QString message;
+};
+
+// Turns what the user typed (a song number or a songbook reference such as "CHR 12") into a song.
+class SongLookup
+{
+public:
+    static SongEntryResult ReadSongEntry(Database &db, const QString &entry, CountStyle style);
+    // Looks db.Lookup.LookupReference up among the songbook links and sets LookupSong; returns
+    // the message to show when no link or several links match, empty otherwise.
+    static QString ResolveReference(Database &db);
+    // The reference text of a link: the abbreviation right-trimmed, a blank, the number.
+    static QString ReferenceText(const QString &abbreviation, int numberInSongbook);
+};

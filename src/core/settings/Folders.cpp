@@ -1,0 +1,63 @@
+#include "Folders.h"
+
+#include "CaseInsensitivePath.h"
+#include "LogicalPath.h"
+
+Folders::Folders(const QString &drive)
+    : m_drive(drive)
+{ }
+
+QString Folders::RootFolder() const
+{
+    return CaseInsensitivePath::Child(m_drive, QStringLiteral("Oreun"));
+}
+
+QString Folders::DataFolder() const
+{
+    return CaseInsensitivePath::Child(RootFolder(), DataFolderName(m_code));
+}
+
+QString Folders::TextFolder() const
+{
+    return CaseInsensitivePath::Child(RootFolder(), TextFolderName(m_code));
+}
+
+QString Folders::LogicalDataFolder() const
+{
+    return QStringLiteral("\\Oreun\\") + DataFolderName(m_code);
+}
+
+QString Folders::LogicalTextFolder() const
+{
+    return QStringLiteral("\\Oreun\\") + TextFolderName(m_code);
+}
+
+QString Folders::DataFile(const QString &baseName) const
+{
+    return DataFolderFile(baseName + u'.' + m_code);
+}
+
+QString Folders::DataFolderFile(const QString &fileName) const
+{
+    return CaseInsensitivePath::Child(DataFolder(), fileName);
+}
+
+QString Folders::RootFile(const QString &fileName) const
+{
+    return CaseInsensitivePath::Child(RootFolder(), fileName);
+}
+
+QString Folders::ToLocal(const QString &logical) const
+{
+    return LogicalPath::ToLocal(m_drive, logical);
+}
+
+QString Folders::DataFolderName(const QString &code)
+{
+    return QStringLiteral("Korvelin.") + code;
+}
+
+QString Folders::TextFolderName(const QString &code)
+{
+    return QStringLiteral("Kvl-Txt.") + code;
+}

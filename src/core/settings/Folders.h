@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// Where a database lives. The program's "current drive" is a folder; everything else hangs
+// below it: RootFolder = drive/Oreun, and per folder code a data folder and a text folder.
+// Logical paths (the Windows form written into data files) and local paths (resolved
+// case-insensitively on this machine) are both offered.
+class Folders
+{
+public:
+    explicit Folders(const QString &drive = {});
+
+    void SetDrive(const QString &drive) { m_drive = drive; }
+    const QString &Drive() const { return m_drive; }
+    const QString &FolderCode() const { return m_code; }
+    void SetFolderCode(const QString &code) { m_code = code; }
+
+    QString RootFolder() const;
+    QString DataFolder() const;
+    QString TextFolder() const;
+    // "\Oreun\Korvelin." + code and "\Oreun\Kvl-Txt." + code.
+    QString LogicalDataFolder() const;
+    QString LogicalTextFolder() const;
+    // A file of the data folder: base name + "." + folder code.
+    QString DataFile(const QString &baseName) const;
+    // A file of the data folder under its exact name.
+    QString DataFolderFile(const QString &fileName) const;
+    QString RootFile(const QString &fileName) const;
+    // The local file for a logical path; empty when it is outside the root folder.
+    QString ToLocal(const QString &logical) const;
+
+    // The default folder of backup, restore and export dialogs.
+    QString SongsDocumentsFolder;
+
+    static QString DataFolderName(const QString &code);
+    static QString TextFolderName(const QString &code);
+
+private:
+    QString m_drive;
+    QString m_code = QStringLiteral("RVX");
+};

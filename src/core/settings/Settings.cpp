@@ -1,0 +1,93 @@
+#include "Settings.h"
+
+#include "NumberText.h"
+#include "TextFile.h"
+
+namespace {
+
+QString PaddedTo(QString text, int width)
+{
+    if (text.size() < width)
+        text.append(QString(width - text.size(), u' '));
+    return text;
+}
+
+void SetCharAt(QString &text, int position, QChar c)
+{
+    if (text.size() < position)
+        text = PaddedTo(text, position);
+    text[position - 1] = c;
+}
+
+} // namespace
+
+void Settings::SetDefaults()
+{
+    OptionString = QStringLiteral("ONNNNOOO202500002400OOAO1O00");
+    PrintFontName = QStringLiteral("Arial");
+    Coordinates = DefaultCoordinates();
+    FolderCode = QStringLiteral("RVX");
+    ScreenFontName = QStringLiteral("Arial");
+    UpdateOptionString = QStringLiteral("OOOOOOO");
+    ProjectionTextColour = QStringLiteral("0");
+    BackgroundImage = QStringLiteral("ZZZ");
+}
+
+void Settings::Load(const QString &path)
+{
+    SetDefaults();
+    TextFile::CreateIfMissing(path);
+    const QStringList lines = TextFile::ReadLines(path).value_or(QStringList());
+    QString *targets[] = { &OptionString, &PrintFontName, &Coordinates, &FolderCode,
+        &ScreenFontName, &UpdateOptionString, &ProjectionTextColour, &BackgroundImage };
+    for (int i = 0; i < 8 && i < lines.size(); ++i)
+        *targets[i] = lines[i];
+    OptionString = PaddedTo(OptionString, 40);
+    UpdateOptionString = PaddedTo(UpdateOptionString, 20);
+}
+
+bool Settings::Save(const QString &path) const
+{
+    return TextFile::WriteLines(path,
+        { OptionString, PrintFontName, Coordinates, FolderCode, ScreenFontName, UpdateOptionString,
+            ProjectionTextColour, BackgroundImage });
+}
+
+bool Settings::Option(int position) const
+{
+    return position >= 1 && position <= OptionString.size() && OptionString[position - 1] == u'O';
+}
+
+void Settings::SetOption(int position, bool on)
+{
+    SetCharAt(OptionString, position, on ? u'O' : u'N');
+}
+
+int Settings::OptionNumber(int position) const
+{
+    const double value = NumberText::LeadingValue(QStringView(OptionString).mid(position - 1, 2));
+    return NumberText::ToInt32(value).value_or(0);
+}
+
+void Settings::SetOptionNumber(int position, int value)
+{
+    const QString digits = NumberText::TwoDigits(value).right(2);
+    SetCharAt(OptionString, position, digits[0]);
+    SetCharAt(OptionString, position + 1, digits[1]);
+}
+
+bool Settings::UpdateOption(int position) const
+{
+    return position >= 1 && position <= UpdateOptionString.size()
+        && UpdateOptionString[position - 1] == u'O';
+}
+
+void Settings::SetUpdateOption(int position, bool on)
+{
+    SetCharAt(UpdateOptionString, position, on ? u'O' : u'N');
+}
+
+QString Settings::DefaultCoordinates()
+{
+    return QStringLiteral("Projet Cantrelo - 1 place du Temple - 00000 Exempleville");
+}

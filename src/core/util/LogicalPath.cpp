@@ -1,0 +1,29 @@
+#include "LogicalPath.h"
+
+#include "AnsiCase.h"
+#include "CaseInsensitivePath.h"
+
+#include <QRegularExpression>
+
+QString LogicalPath::ToLocal(const QString &drive, const QString &logical)
+{
+    QString path = logical.trimmed();
+    // A drive letter names the current drive on the machine that wrote the path.
+    if (path.size() >= 2 && path[1] == u':' && path[0].isLetter())
+        path = path.mid(2);
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QStringList parts = path.split(separators, Qt::SkipEmptyParts);
+    if (parts.size() < 2 || AnsiCase::upper(parts.first()) != QStringLiteral("OREUN"))
+        return {};
+    for (const QString &part : parts) {
+        if (part == QStringLiteral(".") || part == QStringLiteral("..") || part.contains(u':'))
+            return {};
+    }
+    return CaseInsensitivePath::Resolve(drive, parts.join(u'/'));
+}
+
+QString LogicalPath::FileName(const QString &logical)
+{
+    const qsizetype cut = std::max(logical.lastIndexOf(u'\\'), logical.lastIndexOf(u'/'));
+    return logical.mid(cut + 1);
+}

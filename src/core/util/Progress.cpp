@@ -1,0 +1,7 @@
+#include "Progress.h"
+
+Progress &Progress::None()
+{
+    static Progress none;
+    return none;
+}
