@@ -1,7 +1,7 @@
 #include "BenchCase.h"
 
 BenchCase::BenchCase(QString name_, int order_, std::function<void(Session &)> setup_,
-                     std::function<int(Session &)> body_, int repeats_, bool isFloor_)
+    std::function<int(Session &)> body_, int repeats_, bool isFloor_)
     : name(std::move(name_))
     , order(order_)
     , setup(std::move(setup_))

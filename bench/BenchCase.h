@@ -22,6 +22,6 @@ struct BenchCase
     bool isFloor = false;
 
     BenchCase(QString name, int order, std::function<void(Session &)> setup,
-              std::function<int(Session &)> body, int repeats = 7, bool isFloor = false);
+        std::function<int(Session &)> body, int repeats = 7, bool isFloor = false);
     static std::vector<BenchCase *> &All();
 };

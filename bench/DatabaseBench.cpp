@@ -52,13 +52,13 @@ int ScanTitles(Session &s)
     return int(count) + found;
 }
 
-const BenchCase kFloor(QStringLiteral("bulk read of KVL-CHT (floor)"), 100, {}, ReadSongFile, 9,
-                       true);
+const BenchCase kFloor(
+    QStringLiteral("bulk read of KVL-CHT (floor)"), 100, {}, ReadSongFile, 9, true);
 const BenchCase kOpen(QStringLiteral("OpenDatabase, KVL-TIT/OCHT/OCLE deleted"), 110,
-                      DeleteTitleIndexes, OpenDatabase);
-const BenchCase kResolve(QStringLiteral("ResolveReference, no match"), 120, {},
-                         ResolveMissingReference, 9);
-const BenchCase kScan(QStringLiteral("MatchesExtract over 4 titles of every song"), 130, {},
-                      ScanTitles, 9);
+    DeleteTitleIndexes, OpenDatabase);
+const BenchCase kResolve(
+    QStringLiteral("ResolveReference, no match"), 120, {}, ResolveMissingReference, 9);
+const BenchCase kScan(
+    QStringLiteral("MatchesExtract over 4 titles of every song"), 130, {}, ScanTitles, 9);
 
 } // namespace

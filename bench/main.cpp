@@ -57,7 +57,7 @@ int main(int argc, char **argv)
 
     auto cases = BenchCase::All();
     std::stable_sort(cases.begin(), cases.end(),
-                     [](const BenchCase *a, const BenchCase *b) { return a->order < b->order; });
+        [](const BenchCase *a, const BenchCase *b) { return a->order < b->order; });
     double floor = 0;
     std::printf("%-58s %7s %11s %9s\n", "operation", "songs", "median ms", "x floor");
     for (const BenchCase *c : cases) {
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
         if (c->isFloor)
             floor = median;
         std::printf("%-58s %7d %11.2f %9.1f\n", c->name.toUtf8().constData(), songs, median,
-                    floor > 0 ? median / floor : 0.0);
+            floor > 0 ? median / floor : 0.0);
         std::fflush(stdout);
     }
     return 0;

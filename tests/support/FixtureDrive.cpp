@@ -59,8 +59,8 @@ int FixtureDrive::AddSong(const ChantRecord &song)
     // A song without a text number gets its record number, as publisher songs have.
     ChantRecord numbered = song;
     if (numbered.TextNumber == 0)
-        numbered.TextNumber =
-                qint16(QFile(DataFile(QStringLiteral("KVL-CHT"))).size() / ChantRecord::kLength + 1);
+        numbered.TextNumber
+            = qint16(QFile(DataFile(QStringLiteral("KVL-CHT"))).size() / ChantRecord::kLength + 1);
     return Append(QStringLiteral("KVL-CHT"), numbered.ToBytes());
 }
 

@@ -36,8 +36,8 @@ public:
     void WriteText(const QString &path, const QStringList &lines);
 
     // A publisher song with a title and an author, numbered as its record.
-    static ChantRecord Song(const QString &title, const QString &author = {},
-                            const QString &key = {});
+    static ChantRecord Song(
+        const QString &title, const QString &author = {}, const QString &key = {});
 
     // Prepares the folders, loads the settings and opens the folder, as the program starts.
     std::unique_ptr<Session> Open();

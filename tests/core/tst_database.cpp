@@ -1,0 +1,148 @@
+// Record layouts to the byte, and opening a database: files created, counts, and index files
+// rebuilt only when their record count is wrong.
+
+#include "FixtureDrive.h"
+#include "GestionRecord.h"
+#include "RecordFile.h"
+#include "Session.h"
+#include "TitleIndex.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray RandomRecord(int length, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(length, '\0');
+    for (char &b : bytes)
+        b = char(random.bounded(256));
+    return bytes;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordsRoundTripEveryByte()
+    {
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            // Random bytes, blanks at field ends included, must come back unchanged.
+            QByteArray song = RandomRecord(ChantRecord::kLength, seed);
+            song[37] = ' ';
+            QCOMPARE(ChantRecord::FromBytes(song).ToBytes(), song);
+            const QByteArray admin = RandomRecord(AdminRecord::kLength, seed);
+            QCOMPARE(AdminRecord::FromBytes(admin).ToBytes(), admin);
+            const QByteArray general = RandomRecord(GestionRecord::kLength, seed);
+            QCOMPARE(GestionRecord::FromBytes(general).ToBytes(), general);
+            const QByteArray songbook = RandomRecord(RecueilRecord::kLength, seed);
+            QCOMPARE(RecueilRecord::FromBytes(songbook).ToBytes(), songbook);
+            const QByteArray link = RandomRecord(ChantRecueilLink::kLength, seed);
+            QCOMPARE(ChantRecueilLink::FromBytes(link).ToBytes(), link);
+        }
+    }
+
+    void fieldsSitWhereTheFormatSays()
+    {
+        ChantRecord song;
+        song.Titre1 = u"Une très longue ligne de titre de quarante"_s;
+        song.Cle = u"Ré"_s;
+        song.CopyrightAdmin = 258;
+        song.SeriesLetter = u"G"_s;
+        song.TextNumber = -2;
+        const QByteArray bytes = song.ToBytes();
+        QCOMPARE(bytes.size(), 303);
+        QCOMPARE(bytes.mid(0, 38), QByteArray("Une tr\xE8s longue ligne de titre de quar"));
+        QCOMPARE(bytes.mid(260, 10), QByteArray("R\xE9        "));
+        QCOMPARE(bytes.mid(288, 2), QByteArray("\x02\x01", 2));
+        QCOMPARE(bytes.mid(294, 3), QByteArray("G\xFE\xFF", 3));
+        QCOMPARE(ChantRecord::FromBytes(bytes).Titre1, u"Une très longue ligne de titre de quar"_s);
+    }
+
+    void partialTailIsIgnoredAndKept()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"Amen"_s));
+        drive.AppendRaw(u"KVL-CHT"_s, QByteArray(100, 'x'));
+        drive.AddLink(250, 1, 3); // a songbook beyond the table
+        drive.AddLink(0, 0, 0); // a removed link
+        auto session = drive.Open();
+        QCOMPARE(session->database.Counts.SongCount, qint16(1));
+        QCOMPARE(session->database.Counts.LinkCount, 2);
+        QVERIFY(!session->database.ReadSong(2));
+        QVERIFY(!session->database.ReadSong(-1));
+        QCOMPARE(QFile(drive.DataFile(u"KVL-CHT"_s)).size(), 303 + 100);
+    }
+
+    void newFolderStartsEmpty()
+    {
+        FixtureDrive drive(u"ABC"_s);
+        auto session = drive.Open();
+        const DatabaseCounts &n = session->database.Counts;
+        QCOMPARE(n.SongCount + n.AdministratorCount + n.SongbookCount + n.ThemeCount
+                + n.SavedListCount + n.LinkCount,
+            0);
+        for (const char *name :
+            { "KVG-ADMT", "KVL-CHT", "KVL-TIT", "KVL-OCHT", "KVL-OCLE", "KVL-REC", "KVL-CREC",
+                "KVL-THM", "KVL-LST", "KVG-CPR", "KVL-1CPR", "KVL-2CPR", "KVL-PLP" })
+            QVERIFY2(QFile::exists(drive.DataFile(QString::fromLatin1(name))), name);
+        QCOMPARE(session->Caption(), u"Cantrelo 2007 [Fournisseur d'essai]"_s);
+    }
+
+    void onlyIndexesWithWrongCountsAreRebuilt()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"Bonjour"_s));
+        drive.AddSong(FixtureDrive::Song(u"Amen"_s, u"Bach"_s));
+        drive.Open(); // builds all three
+        // Stale but well-counted order files are left alone; a missing title index is rebuilt.
+        const QByteArray staleOrder("\x01\x00\x01\x00", 4);
+        for (const char *name : { "KVL-OCHT", "KVL-OCLE" }) {
+            QFile f(drive.DataFile(QString::fromLatin1(name)));
+            f.open(QIODevice::WriteOnly);
+            f.write(staleOrder);
+        }
+        QFile::remove(drive.DataFile(u"KVL-TIT"_s));
+        auto session = drive.Open();
+        QCOMPARE(session->database.ReadTitleLine(2), u"Amen       (Bach)"_s.leftJustified(65));
+        QCOMPARE(FileBytes(drive.DataFile(u"KVL-OCHT"_s)), staleOrder);
+        QCOMPARE(FileBytes(drive.DataFile(u"KVL-OCLE"_s)), staleOrder);
+        // A wrong count is repaired.
+        QFile::resize(drive.DataFile(u"KVL-OCHT"_s), 2);
+        drive.Open();
+        QCOMPARE(FileBytes(drive.DataFile(u"KVL-OCHT"_s)), QByteArray("\x02\x00\x01\x00", 4));
+    }
+
+    void themeMarksGrowWithTheSongs()
+    {
+        FixtureDrive drive;
+        for (int i = 0; i < 3; ++i)
+            drive.AddSong(FixtureDrive::Song(u"Chant"_s));
+        QFile marks(drive.DataFolder() + u"/LTM2.RVX"_s);
+        marks.open(QIODevice::WriteOnly);
+        marks.write("O");
+        marks.close();
+        auto session = drive.Open();
+        auto file = session->database.OpenThemeMarks(2);
+        QCOMPARE(file->Count(), 3);
+        QCOMPARE(file->ReadAll(), QByteArray("ONN"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
