@@ -12,7 +12,32 @@
 
 namespace {
 
-using SortKey = std::array<char16_t, 10>;
+// Ten characters packed big-endian into integers: comparing the integers in turn orders the
+// keys by code point, character by character, at a fraction of the cost of comparing arrays.
+struct SortKey
+{
+    quint64 first = 0; // characters 1-4
+    quint64 second = 0; // characters 5-8
+    quint32 third = 0; // characters 9-10
+
+    void Set(int at, char16_t c)
+    {
+        if (at < 4)
+            first |= quint64(c) << (16 * (3 - at));
+        else if (at < 8)
+            second |= quint64(c) << (16 * (7 - at));
+        else
+            third |= quint32(c) << (16 * (9 - at));
+    }
+    bool operator<(const SortKey &o) const
+    {
+        if (first != o.first)
+            return first < o.first;
+        if (second != o.second)
+            return second < o.second;
+        return third < o.third;
+    }
+};
 
 // Keeps the pointer busy for the length of a rebuild.
 class BusyScope
@@ -32,7 +57,7 @@ private:
 void CopyInto(SortKey &key, int at, QStringView text, int count)
 {
     for (int i = 0; i < count; ++i)
-        key[at + i] = i < text.size() ? text[i].unicode() : u' ';
+        key.Set(at + i, i < text.size() ? text[i].unicode() : u' ');
 }
 
 // Sorts the keys and writes the song numbers in sorted order as the order file's records.
@@ -80,7 +105,12 @@ void TitleIndex::RebuildTitleIndex(Database &db)
     for (int i = 0; i < count; ++i) {
         const auto view = QByteArrayView(songs).sliced(
             qsizetype(i) * ChantRecord::kLength, ChantRecord::kLength);
-        lines.append(Cp1252::encode(TitleLine(ChantRecord::FromBytes(view))));
+        // Only the three fields of the title line are decoded.
+        ChantRecord song;
+        song.Titre1 = RecordBytes::Text(view, 0, 38);
+        song.Titre1Trdn = RecordBytes::Text(view, 76, 38);
+        song.Auteur1 = RecordBytes::Text(view, 152, 27);
+        lines.append(Cp1252::encode(TitleLine(song)));
     }
     db.DeleteDataFile(DataFile::Tit);
     db.OpenDataFile(DataFile::Tit);

@@ -62,10 +62,18 @@ int Cp1252::toByte(QChar c)
 
 QString Cp1252::decode(QByteArrayView bytes)
 {
+    // Whole record files go through here: one table lookup per byte.
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[b] = toChar(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = toChar(static_cast<unsigned char>(bytes[i]));
+        out[i] = table[in[i]];
     return text;
 }
 
