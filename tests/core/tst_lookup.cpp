@@ -48,6 +48,7 @@ private slots:
         m_drive.AddLink(2, 6, 5);
         m_drive.AddLink(0, 0, 0);
         m_drive.AddLink(201, 9, 12);
+        m_drive.AddLink(1, 99, 7);
         m_session = m_drive.Open();
     }
 
@@ -63,6 +64,7 @@ private slots:
         QTest::newRow("leading zero") << u"CHR 012"_s << 0 << 0 << QString() << none;
         QTest::newRow("no blank") << u"CHR12"_s << 0 << 0 << QString() << none;
         QTest::newRow("lower case") << u"chr 12"_s << 0 << 0 << QString() << none;
+        QTest::newRow("link to a missing song") << u"ZEB 7"_s << 0 << 0 << QString() << none;
         QTest::newRow("removed link") << u" "_s << 0 << 0 << QString() << none;
         QTest::newRow("two songs") << u"DUO 5"_s << 0 << 0 << QString()
                                    << u"Plusieurs chants portent la référence DUO 5"_s;

@@ -44,7 +44,9 @@ QString SongLookup::ResolveReference(Database &db)
     for (qint64 j = 0; j < count; ++j) {
         const auto link = ChantRecueilLink::FromBytes(QByteArrayView(links).sliced(j * 6, 6));
         // Removed links and songbooks outside the abbreviation table can never match.
-        if (!db.Abbreviations.IsValidSlot(link.Songbook))
+        // A link to a song the file does not hold names no record.
+        if (!db.Abbreviations.IsValidSlot(link.Songbook) || link.Song < 1
+            || link.Song > db.Counts.SongCount)
             continue;
         if (ReferenceText(db.Abbreviations.At(link.Songbook), link.NumberInSongbook) == wanted) {
             db.Lookup.LookupSong = link.Song;
