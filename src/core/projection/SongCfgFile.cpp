@@ -1,0 +1,67 @@
+#include "SongCfgFile.h"
+
+#include "Folders.h"
+#include "NumberText.h"
+#include "Settings.h"
+#include "TextFile.h"
+
+#include <QFile>
+
+QString SongCfgFile::FileName(int song)
+{
+    return QStringLiteral("Donnees chant ") + NumberText::Hashes(song) + QStringLiteral(".CFG");
+}
+
+QString SongCfgFile::PathOf(const Folders &folders, int song)
+{
+    return folders.DataFolderFile(FileName(song));
+}
+
+SongCfg SongCfgFile::GlobalValues(const Settings &settings)
+{
+    const QString &options = settings.OptionString;
+    SongCfg cfg;
+    cfg.picturePath = settings.BackgroundImage;
+    cfg.textColour = settings.ProjectionTextColour;
+    cfg.fontName = settings.ScreenFontName;
+    cfg.flags = options.mid(25, 1) + options.mid(16, 2) + options.mid(26, 1);
+    return cfg;
+}
+
+bool SongCfgFile::ReadInto(const QString &path, SongCfg &cfg)
+{
+    const std::optional<QStringList> lines = TextFile::ReadLines(path);
+    if (!lines)
+        return false;
+    QString *targets[] = { &cfg.picturePath, &cfg.textColour, &cfg.flags, &cfg.fontName };
+    for (int i = 0; i < 4 && i < lines->size(); ++i)
+        *targets[i] = lines->at(i);
+    return true;
+}
+
+bool SongCfgFile::Write(const QString &path, const SongCfg &cfg)
+{
+    return TextFile::WriteLines(path, { cfg.picturePath, cfg.textColour, cfg.flags, cfg.fontName });
+}
+
+void SongCfgFile::Remove(const QString &path)
+{
+    QFile::remove(path);
+}
+
+QString SongCfgFile::Flags(bool mosaic, int textSize, bool threeD)
+{
+    const QChar on = u'O';
+    const QChar off = u'N';
+    return (mosaic ? on : off) + NumberText::TwoDigits(textSize).right(2) + (threeD ? on : off);
+}
+
+QString SongCfgFile::FourCharacters(const QString &flags)
+{
+    return flags.leftJustified(4, u' ', true);
+}
+
+bool SongCfgFile::IsOn(const QString &flags, int position)
+{
+    return position >= 1 && position <= flags.size() && flags[position - 1] == u'O';
+}
