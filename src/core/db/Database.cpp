@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "AdministratorIndex.h"
 #include "CaseInsensitivePath.h"
 #include "Cp1252.h"
 #include "Folders.h"
@@ -107,7 +108,8 @@ void Database::OpenDatabase()
     SupplierName = ReadSupplierName();
 
     OpenDataFile(DataFile::Admt);
-    // The administrator code and order files are checked by AdministratorIndex (see there).
+    // KVG-CADM, then KVG-OADM built from it, rebuilt when their count is not AdministratorCount.
+    AdministratorIndex::RepairIfCountDiffers(*this);
 
     OpenDataFile(DataFile::Cht);
     OpenDataFile(DataFile::Tit);
