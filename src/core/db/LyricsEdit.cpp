@@ -1,0 +1,29 @@
+#include "LyricsEdit.h"
+
+#include "Database.h"
+#include "LyricsFiles.h"
+#include "LyricsWriter.h"
+#include "RecordBytes.h"
+
+std::optional<LyricsEdit> LyricsEdit::Load(Database &db, int song)
+{
+    const std::optional<ChantRecord> record = db.ReadSong(song);
+    if (!record)
+        return std::nullopt;
+    const SongLyrics lyrics = LyricsReader::ReadSongLyrics(db, *record);
+    return LyricsEdit { song, RecordBytes::RightTrimmed(db.ReadTitleLine(song)),
+        LyricsFiles::LyricsFilePath(db.folders(), *record), lyrics.lines.join(u'\n'),
+        lyrics.copyright };
+}
+
+bool LyricsEdit::Save(Database &db, const QString &typedText) const
+{
+    const QStringList lines
+        = block.L1.isEmpty() ? QStringList() : QStringList { block.L1, block.L2, block.L3 };
+    return LyricsWriter::Write(db.folders(), lyricsPath, typedText, lines);
+}
+
+void LyricsEdit::Abandon(Database &db) const
+{
+    LyricsFiles::DeleteIfEmpty(db.folders(), lyricsPath);
+}
