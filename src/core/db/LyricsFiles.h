@@ -35,6 +35,8 @@ public:
     // or the new one, never half a file, which would then hide the store's text.
     static bool WriteLyricsFile(
         const Folders &folders, const QString &path, const QStringList &lines);
+
+private:
     // Creates a missing lyrics file from store lines, atomically, never replacing a file that
     // appeared meanwhile.
     static bool RestoreFile(const QString &localFile, const QByteArray &lines);
