@@ -1,0 +1,105 @@
+#include "ChildWindows.h"
+
+#include "ChildWindow.h"
+
+#include <QMdiSubWindow>
+
+void ChildWindows::Attach(QMdiArea *area)
+{
+    m_area = area;
+    if (area)
+        connect(area, &QMdiArea::subWindowActivated, this, &ChildWindows::NotifyActivated);
+}
+
+void ChildWindows::NotifyActivated(QMdiSubWindow *sub)
+{
+    if (!sub)
+        return;
+    if (auto *child = dynamic_cast<ChildWindow *>(sub->widget()))
+        child->Activated();
+}
+
+QMdiSubWindow *ChildWindows::SubWindowOf(const QWidget *child)
+{
+    for (QWidget *w = child ? child->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            return sub;
+    }
+    return nullptr;
+}
+
+QWidget *ChildWindows::Find(const QString &name) const
+{
+    if (!m_area)
+        return nullptr;
+    for (QMdiSubWindow *sub : m_area->subWindowList()) {
+        if (sub->widget() && sub->widget()->objectName() == name && !sub->isHidden())
+            return sub->widget();
+    }
+    return nullptr;
+}
+
+QList<QWidget *> ChildWindows::Open() const
+{
+    QList<QWidget *> open;
+    if (m_area) {
+        for (QMdiSubWindow *sub : m_area->subWindowList(QMdiArea::StackingOrder)) {
+            if (sub->widget() && !sub->isHidden())
+                open.append(sub->widget());
+        }
+    }
+    return open;
+}
+
+void ChildWindows::Activate(QMdiSubWindow *sub)
+{
+    sub->raise();
+    if (!sub->isEnabled())
+        return;
+    if (m_area->activeSubWindow() == sub)
+        NotifyActivated(sub);
+    else
+        m_area->setActiveSubWindow(sub);
+}
+
+QWidget *ChildWindows::BringToFront(
+    const QString &name, const Factory &factory, Qt::WindowFlags flags)
+{
+    if (!m_area)
+        return nullptr;
+    if (QWidget *open = Find(name)) {
+        Activate(SubWindowOf(open));
+        return open;
+    }
+    QWidget *child = factory();
+    if (!child)
+        return nullptr;
+    child->setObjectName(name);
+    QMdiSubWindow *sub = m_area->addSubWindow(child, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    Activate(sub);
+    return child;
+}
+
+bool ChildWindows::CloseAll()
+{
+    if (!m_area)
+        return true;
+    for (;;) {
+        QMdiSubWindow *sub = m_area->activeSubWindow();
+        if (!sub || sub->isHidden()) {
+            const auto stack = m_area->subWindowList(QMdiArea::StackingOrder);
+            sub = nullptr;
+            for (auto it = stack.rbegin(); it != stack.rend() && !sub; ++it) {
+                if (!(*it)->isHidden())
+                    sub = *it;
+            }
+        }
+        if (!sub)
+            return true;
+        // A closed window is hidden at once and deleted later; the loop skips it.
+        if (!sub->close())
+            return false;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMdiArea>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QMdiSubWindow;
+
+// The child windows inside the frame, one instance of each, known by their object name.
+class ChildWindows : public QObject
+{
+    Q_OBJECT
+public:
+    using Factory = std::function<QWidget *()>;
+
+    void Attach(QMdiArea *area);
+    QMdiArea *Area() const { return m_area; }
+
+    // Loads the named window when it is not open (then shown inside the frame) or activates the
+    // open one; in both cases the window receives its activation.
+    QWidget *BringToFront(
+        const QString &name, const Factory &factory, Qt::WindowFlags flags = Qt::SubWindow);
+    QWidget *Find(const QString &name) const;
+    static QMdiSubWindow *SubWindowOf(const QWidget *child);
+    // Closes the active child window (the topmost one when none is active) again and again until
+    // there is none; the first window that refuses to close ends the loop. False then.
+    bool CloseAll();
+    QList<QWidget *> Open() const;
+
+private:
+    void Activate(QMdiSubWindow *sub);
+    static void NotifyActivated(QMdiSubWindow *sub);
+
+    QPointer<QMdiArea> m_area;
+};

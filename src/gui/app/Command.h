@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+// Every command of the main window's menus, its toolbar and the song popup menu. A command is
+// available once the window or dialog that carries it out has been given to the router.
+enum class Command {
+    // "&Initialisation"
+    ChoixDossier,
+    MiseAJour,
+    Indexation,
+    EspaceDisque,
+    Configuration,
+    Sauvegarder,
+    Restaurer,
+    Quitter,
+    // "&Chants"
+    Voir,
+    VoirDiapositive,
+    GererChants,
+    ModifierTexte,
+    Imprimer,
+    // "&Rechercher"
+    ChercherTitre,
+    ChercherAuteur,
+    ChercherTexte,
+    ChercherCopyright,
+    ChantsTrouves,
+    ImprimerChantsTrouves,
+    // "&Listes"
+    ListerTitres,
+    ListerCles,
+    ListesPersonnalisees,
+    // "Rec&ueils"
+    GererRecueils,
+    ChantsRecueil,
+    RecueilsEtChants,
+    // "&Thèmes"
+    GererThemes,
+    ChantsTheme,
+    ThemesEtChants,
+    // "&Fenêtres"
+    Cascade,
+    ToutFermer,
+    // "&?"
+    TransfertTexte,
+    EtatBase,
+    SurInternet,
+    APropos,
+    // Song popup menu only
+    ImprimerChant,
+    ChantEtThemes,
+};
+
+// How a command treats the database while a window edits it.
+struct CommandRule
+{
+    // Does nothing, silently, while a window edits.
+    bool refusedWhileEditing = false;
+    // Closes every child window before it starts.
+    bool closesAllFirst = false;
+};
+
+CommandRule RuleOf(Command command);
+// A readable name for messages and tests ("ChoixDossier").
+QString NameOf(Command command);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class Grid;
+class PictureBox;
+class QLineEdit;
+class QWidget;
+
+// Small routines every window shares.
+class WindowHelpers
+{
+public:
+    // A typed character in its upper-case form (one character for one, as the code page does).
+    static QChar UppercaseKeyPress(QChar typed);
+    // The box turns typed letters to upper case from now on.
+    static void InstallUppercase(QLineEdit *box);
+    // The box selects its whole text whenever it gets the focus.
+    static void SelectAllOnFocus(QLineEdit *box);
+    // A child window in the middle of the frame's client area.
+    static void CentreInMainWindow(QWidget *child);
+    // A dialog in the middle of the main window's outer rectangle.
+    static void CentreOverMainWindow(QWidget *dialog, const QWidget *mainWindow);
+    // Enlarges the window (its frame inside the frame for a child) to at least that size in
+    // twips; never shrinks it.
+    static void EnforceMinimumSize(QWidget *window, int widthTwips, int heightTwips);
+    // Rows 300 twips high, white and light yellow in turn (light yellow first), with drawing
+    // suspended meanwhile.
+    static void StripeRows(Grid &grid);
+    // The text, trimmed on both sides, centred on the current line of the box.
+    static void PrintCentred(const QString &text, PictureBox &box);
+
+    static constexpr int kStripeWhite = 0xFFFFFF;
+    static constexpr int kStripeYellow = 0xE0FFFF;
+};
