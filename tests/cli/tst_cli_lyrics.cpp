@@ -81,4 +81,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestLyricsCli)
-#include "tst_lyricscli.moc"
+#include "tst_cli_lyrics.moc"
