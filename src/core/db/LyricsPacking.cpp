@@ -26,10 +26,8 @@ namespace {
 std::optional<QByteArray> ReadWhole(const QString &path)
 {
     QFile file(path);
-    if (!file.exists())
-        return QByteArray();
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return file.exists() ? std::nullopt : std::optional<QByteArray>(QByteArray());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
