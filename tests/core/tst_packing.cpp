@@ -139,7 +139,7 @@ private slots:
             { u"ligne sans section"_s, kHeader + u"PRG1.TXT"_s, u"un"_s,
                 u"$$\\Windows\\PRG77.TXT"_s, u"ailleurs"_s, u"$$..\\..\\PRG78.TXT"_s, u"remonte"_s,
                 kHeader + u"PRG12\\..\\..\\..\\PIEGE.TXT"_s, u"piège"_s,
-                u"$$C:\\autre\\lettre.txt"_s, u"sans nom"_s });
+                u"$$C:\\autre\\lettre.txt"_s, u"sans nom"_s, u"$$\\PRN.TXT"_s, u"imprimante"_s });
         auto session = drive.Open();
         QVERIFY(Pack(*session).ok);
         // Each text with a plain name lands in the text folder, under that name only.

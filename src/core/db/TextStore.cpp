@@ -44,6 +44,9 @@ bool TextStore::IsSafeFileName(const QString &name)
 {
     if (!name.startsWith(QStringLiteral("PR")) || !name.endsWith(QStringLiteral(".TXT")))
         return false;
+    // Windows opens the printer for "PRN", whatever the extension.
+    if (name.section(u'.', 0, 0) == QStringLiteral("PRN"))
+        return false;
     for (QChar c : name) {
         if (c < u' ' || c == u'\\' || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"'
             || c == u'<' || c == u'>' || c == u'|')

@@ -39,7 +39,8 @@ public:
     // it has none.
     static QString SectionName(QStringView pathOrHeader);
     static bool IsHeader(QByteArrayView line) { return line.startsWith("$$"); }
-    // "PR" + anything but separators + ".TXT": a name that stays inside the text folder.
+    // "PR" + anything but separators + ".TXT", and not the device "PRN": a name that stays a
+    // file of the text folder.
     static bool IsSafeFileName(const QString &name);
     // The lines of bytes, each ended by CR LF whatever its end was (CR LF, LF, CR or none).
     static void AppendLines(QByteArray &out, QByteArrayView bytes);
