@@ -42,6 +42,7 @@ ControlColumn::ControlColumn(QWidget *parent)
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(false);
+    m_progress->setValue(0);
     Place(m_progress, 720, 240);
 
     m_previous = AddButton(QStringLiteral("Precedent"), QStringLiteral("&Préc."), 2280);

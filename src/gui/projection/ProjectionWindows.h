@@ -1,0 +1,12 @@
+#pragma once
+
+class App;
+class QWidget;
+
+// Gives the router the projection (F2, the toolbar's "Voir un chant", the song menu's
+// "&Voir (Diapo)") and the print and projection configuration (F8).
+class ProjectionWindows
+{
+public:
+    static void Register(App &app, QWidget *frame);
+};
