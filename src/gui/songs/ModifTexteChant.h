@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ChildWindow.h"
+#include "LyricsEdit.h"
+
+#include <QWidget>
+
+class App;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The lyrics editor "Modifier le texte d'un chant": edits the lyrics of one song and writes back
+// its copyright block as it was (the file's own lines, or those composed from the record). While
+// it edits, EditingWindowCount is one higher and the window cannot be closed.
+class ModifTexteChant : public QWidget, public ChildWindow
+{
+    Q_OBJECT
+public:
+    explicit ModifTexteChant(App &app, QWidget *parent = nullptr);
+    ~ModifTexteChant() override;
+
+    void Activated() override;
+    bool IsEditing() const { return m_editing; }
+
+    void Modify();
+    void Save();
+    void Abandon();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void EnterNumberState();
+    void EnterEditState();
+
+    App &m_app;
+    LyricsEdit m_edit;
+    bool m_editing = true; // the load enters the number state, which leaves the count as it was
+    bool m_placed = false;
+    QLineEdit *m_number;
+    QPushButton *m_ok;
+    QPushButton *m_quitter;
+    QLabel *m_title;
+    QPlainTextEdit *m_texte;
+    QPushButton *m_enregistrer;
+    QPushButton *m_abandonner;
+};

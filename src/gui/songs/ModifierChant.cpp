@@ -1,0 +1,284 @@
+#include "ModifierChant.h"
+
+#include "App.h"
+#include "ChildWindows.h"
+#include "SongEntry.h"
+#include "SongFields.h"
+#include "SongsLook.h"
+#include "TitleIndex.h"
+#include "Twips.h"
+#include "WindowHelpers.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+constexpr int kDesignWidth = 9500;
+constexpr int kDesignHeight = 8400;
+constexpr double kMaximumScale = 1.5;
+constexpr int kFieldsTop = 600;
+constexpr int kFrameWidth = 2700;
+
+QPushButton *Button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+ModifierChant::ModifierChant(App &app, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("ModifierChant"));
+    setWindowTitle(QStringLiteral("Gérer les chants"));
+    resize(Twips::ToPixels(kDesignWidth, kDesignHeight));
+    BuildControls();
+    m_fields = std::make_unique<SongFields>(this);
+    m_fields->Retablir()->setText(QStringLiteral("Rétablir par le copyright fourni par ")
+        + app.session.database.SupplierName.trimmed());
+    connect(m_fields->Retablir(), &QPushButton::clicked, this, &ModifierChant::Restore);
+    ++m_app.session.shared.EditingWindowCount;
+    EnterNumberState();
+    Arrange();
+}
+
+ModifierChant::~ModifierChant()
+{
+    if (m_editing) // never left in the count, whatever ends the window
+        --m_app.session.shared.EditingWindowCount;
+}
+
+void ModifierChant::BuildControls()
+{
+    m_number = SongsLook::NumberBox(this);
+    SongsLook::Place(SongsLook::Caption(this, QStringLiteral("&N°"), m_number), 60, 90, 300, 285);
+    SongsLook::Place(m_number, 360, 0, 1440, 420);
+    m_ok = Button(this, QStringLiteral("OK"), QStringLiteral("&Modifier"));
+    m_ajouter = Button(this, QStringLiteral("Ajouter"), QStringLiteral("&Ajouter"));
+    m_quitter = Button(this, QStringLiteral("Quitter"), QStringLiteral("&Fermer"));
+    SongsLook::Place(m_ok, 1920, 60, 1215, 360);
+    SongsLook::Place(m_ajouter, 3240, 60, 1215, 360);
+    SongsLook::Place(m_quitter, 4560, 60, 1215, 360);
+    m_validation = new QFrame(this);
+    m_validation->setObjectName(QStringLiteral("Cadre"));
+    m_valider = Button(m_validation, QStringLiteral("Valider"), QStringLiteral("&Valider (F11)"));
+    m_abandonner
+        = Button(m_validation, QStringLiteral("Abandonner"), QStringLiteral("A&bandonner"));
+    SongsLook::Place(m_valider, 0, 60, 1290, 360);
+    SongsLook::Place(m_abandonner, 1410, 60, 1290, 360);
+    m_line = new QFrame(this);
+    m_line->setObjectName(QStringLiteral("Ligne3"));
+    m_line->setFrameShape(QFrame::HLine);
+    m_line->setFrameShadow(QFrame::Sunken);
+
+    connect(m_number, &QLineEdit::textChanged, this, &ModifierChant::UpdateDefaultButton);
+    connect(m_number, &QLineEdit::returnPressed, this,
+        [this] { m_number->text().isEmpty() ? m_ajouter->click() : m_ok->click(); });
+    connect(m_ok, &QPushButton::clicked, this, &ModifierChant::Modify);
+    connect(m_ajouter, &QPushButton::clicked, this, &ModifierChant::Add);
+    connect(m_quitter, &QPushButton::clicked, this, [this] {
+        QMdiSubWindow *sub = ChildWindows::SubWindowOf(this);
+        sub ? sub->close() : close();
+    });
+    connect(m_valider, &QPushButton::clicked, this, &ModifierChant::Validate);
+    connect(m_abandonner, &QPushButton::clicked, this, &ModifierChant::Abandon);
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    f11->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f11, &QShortcut::activated, this, [this] {
+        if (m_valider->isEnabled())
+            Validate();
+    });
+    // The cancel key: "&Fermer" in the number state, "A&bandonner" in the edit state.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this,
+        [this] { (m_editing ? m_abandonner : m_quitter)->click(); });
+}
+
+void ModifierChant::EnterNumberState()
+{
+    m_fields->Clear();
+    m_fields->SetEnabled(false);
+    m_fields->Retablir()->setEnabled(false);
+    m_valider->setEnabled(false);
+    m_abandonner->setEnabled(false);
+    for (QWidget *w : { static_cast<QWidget *>(m_number), static_cast<QWidget *>(m_ok),
+             static_cast<QWidget *>(m_ajouter), static_cast<QWidget *>(m_quitter) })
+        w->setEnabled(true);
+    if (m_editing) {
+        m_editing = false;
+        --m_app.session.shared.EditingWindowCount;
+    }
+    UpdateDefaultButton();
+}
+
+void ModifierChant::EnterEditState(bool restorable)
+{
+    for (QWidget *w : { static_cast<QWidget *>(m_number), static_cast<QWidget *>(m_ok),
+             static_cast<QWidget *>(m_ajouter), static_cast<QWidget *>(m_quitter) })
+        w->setEnabled(false);
+    m_ok->setDefault(false);
+    m_ajouter->setDefault(false);
+    m_fields->SetEnabled(true);
+    m_fields->Retablir()->setEnabled(restorable);
+    m_valider->setEnabled(true);
+    m_abandonner->setEnabled(true);
+    if (!m_editing) {
+        m_editing = true;
+        ++m_app.session.shared.EditingWindowCount;
+    }
+    m_fields->First()->setFocus();
+}
+
+void ModifierChant::UpdateDefaultButton()
+{
+    const bool empty = m_number->text().isEmpty();
+    m_ok->setDefault(!empty && !m_editing);
+    m_ajouter->setDefault(empty && !m_editing);
+}
+
+void ModifierChant::Activated()
+{
+    SharedState &shared = m_app.session.shared;
+    if ((shared.ContextSongNumber != 0 || !shared.ContextReference.isEmpty())
+        && m_ok->isEnabled()) {
+        m_number->setText(shared.ContextSongNumber != 0 ? QString::number(shared.ContextSongNumber)
+                                                        : shared.ContextReference);
+        Modify();
+    }
+    shared.PendingCommand.clear();
+    shared.ContextReference.clear();
+    shared.ContextSongNumber = 0;
+}
+
+void ModifierChant::Modify()
+{
+    if (!SongEntry::MayStartEdit(m_app, m_number))
+        return;
+    m_ok->setFocus();
+    const int song = SongEntry::Read(m_app, m_number);
+    const auto edit = song != 0 ? SongSaver::Modify(m_app.session.database, song) : std::nullopt;
+    if (!edit)
+        return;
+    m_number->setText(QString::number(song));
+    m_edit = *edit;
+    m_fields->Fill(m_edit.boxes);
+    EnterEditState(!m_edit.record.IsUserSong());
+}
+
+void ModifierChant::Add()
+{
+    if (!SongEntry::MayStartEdit(m_app, m_number))
+        return;
+    const auto edit = SongSaver::Add(m_app.session.database);
+    if (!edit) {
+        m_app.prompter().Error(QStringLiteral(
+            "La base de données contient déjà le plus grand nombre de chants possible : "
+            "impossible d'en ajouter un autre."));
+        return;
+    }
+    m_edit = *edit;
+    m_number->setText(QString::number(m_edit.song));
+    m_fields->Clear();
+    EnterEditState(false);
+}
+
+void ModifierChant::Restore()
+{
+    m_fields->FillCopyright(CopyrightBoxes::Composed(m_app.session.database, m_edit.record));
+}
+
+void ModifierChant::Validate()
+{
+    m_valider->setFocus();
+    Database &db = m_app.session.database;
+    m_app.progress.SetBusy(true);
+    const auto changes = SongSaver::Save(db, m_edit, m_fields->Read());
+    m_app.progress.SetBusy(false);
+    if (!changes) {
+        m_app.prompter().Error(QStringLiteral("Impossible d'enregistrer le chant N° %1 : vérifiez "
+                                              "que le disque n'est ni plein ni protégé.")
+                                   .arg(m_edit.song));
+        return;
+    }
+    m_pending.keyChanged |= changes->keyChanged;
+    m_pending.titleStartChanged |= changes->titleStartChanged;
+    EnterNumberState();
+    if (m_edit.song == db.Counts.SongCount)
+        m_number->clear();
+    m_number->setFocus();
+}
+
+void ModifierChant::Abandon()
+{
+    if (m_edit.IsNew(m_app.session.database.Counts.SongCount))
+        m_number->clear();
+    SongSaver::Abandon(m_app.session.database, m_edit);
+    EnterNumberState();
+    m_number->setFocus();
+}
+
+void ModifierChant::RebuildOrders()
+{
+    Database &db = m_app.session.database;
+    TitleIndex::RebuildKeyOrder(db, m_pending.keyChanged);
+    TitleIndex::RebuildTitleOrder(db, m_pending.titleStartChanged);
+}
+
+void ModifierChant::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    QMdiSubWindow *sub = ChildWindows::SubWindowOf(this);
+    if (!sub || !sub->mdiArea())
+        return;
+    // Leaving the window (another child becomes active) brings the order files up to date.
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+        [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
+                RebuildOrders();
+        });
+    const int client = Twips::FromPixels(sub->mdiArea()->viewport()->width());
+    const double scale = std::min(kMaximumScale, double(client) / kDesignWidth);
+    const int height
+        = std::min(sub->mdiArea()->viewport()->height(), Twips::ToPixels(kDesignHeight));
+    sub->resize(Twips::ToPixels(int(kDesignWidth * scale)), height);
+    WindowHelpers::CentreInMainWindow(this);
+    m_number->setFocus();
+}
+
+void ModifierChant::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Arrange();
+}
+
+void ModifierChant::Arrange()
+{
+    const int width = Twips::FromPixels(this->width());
+    const int height = Twips::FromPixels(this->height());
+    SongsLook::Place(m_validation, width - kFrameWidth - 60, 0, kFrameWidth, 480);
+    SongsLook::Place(m_line, 0, 480, width, 60);
+    m_fields->Arrange(kFieldsTop, width, height);
+}
+
+void ModifierChant::closeEvent(QCloseEvent *event)
+{
+    if (m_editing) {
+        event->ignore();
+        return;
+    }
+    RebuildOrders();
+    QWidget::closeEvent(event);
+}

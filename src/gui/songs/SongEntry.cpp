@@ -1,0 +1,29 @@
+#include "SongEntry.h"
+
+#include "App.h"
+#include "SongLookup.h"
+
+#include <QLineEdit>
+
+int SongEntry::Read(App &app, QLineEdit *box)
+{
+    const SongEntryResult result
+        = SongLookup::ReadSongEntry(app.session.database, box->text(), CountStyle::Plain);
+    if (result.rewrittenEntry)
+        box->setText(*result.rewrittenEntry);
+    if (!result.message.isEmpty())
+        app.prompter().Error(result.message);
+    if (result.song == 0)
+        box->setFocus();
+    return result.song;
+}
+
+bool SongEntry::MayStartEdit(App &app, QLineEdit *box)
+{
+    if (!app.session.shared.IsEditing())
+        return true;
+    app.prompter().Error(
+        QStringLiteral("Impossible de modifier ou d'ajouter un chant : Fermez certaines fenêtres"));
+    box->setFocus();
+    return false;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class App;
+class QLineEdit;
+
+// The number-or-reference box of the song windows: a number is rewritten as the whole number it
+// rounds to and checked against the song count, anything else is looked up as a songbook
+// reference. A failure is shown as an error and leaves the focus in the box.
+class SongEntry
+{
+public:
+    // The song named by the box, 0 when none (after the message).
+    static int Read(App &app, QLineEdit *box);
+    // "Impossible de modifier ou d'ajouter un chant : Fermez certaines fenêtres" when another
+    // window edits the database; true when this one may start an edit.
+    static bool MayStartEdit(App &app, QLineEdit *box);
+};
