@@ -6,6 +6,7 @@
 #include "DistributorInfo.h"
 #include "Etat.h"
 #include "MenusMDI.h"
+#include "SongWindows.h"
 #include "WindowHelpers.h"
 
 #include <QMdiArea>
@@ -59,4 +60,5 @@ void RegisterFrameCommands(App &app, MenusMDI &frame)
 void CommandCatalogue::Register(App &app, MenusMDI &frame)
 {
     RegisterFrameCommands(app, frame);
+    SongWindows::Register(app);
 }
