@@ -60,7 +60,7 @@ QFont SlideView::FontOf(const SlideRow &row)
 
 double SlideView::ReliefOffset(double points)
 {
-    return std::max(1.0, std::round(points / 14));
+    return std::max(1.0, std::round(points / 10));
 }
 
 double SlideView::Margin() const
@@ -94,7 +94,10 @@ SlideView::RowLayout &SlideView::LayoutOf(int row)
         y += line.height();
     }
     text->endLayout();
-    layout.height = std::ceil(y);
+    // A banner gets some air above and below its text.
+    if (source.background)
+        layout.padding = std::round(QFontMetricsF(font).lineSpacing() * 0.15);
+    layout.height = std::ceil(y) + 2 * layout.padding;
     layout.text = std::move(text);
     return layout;
 }
@@ -114,17 +117,23 @@ int SlideView::VisibleRows(int height)
 {
     int count = 0;
     double y = 0;
-    for (int r = m_slide.TopRow(); r < m_slide.RowCount() && y < height; ++r, ++count)
+    for (int r = m_slide.TopRow(); r < m_slide.RowCount(); ++r) {
         y += RowHeight(r);
-    return std::max(1, count);
+        if (y > height && count > 0)
+            break;
+        ++count;
+    }
+    return count;
 }
 
 void SlideView::Paint(QPainter &painter, const QRect &area, const QSize &slide)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     m_background.Paint(painter, area, slide);
+    // Whole rows only: a line cut by the bottom edge is not shown until it is scrolled up.
+    const int last = m_slide.TopRow() + VisibleRows(slide.height());
     double top = 0;
-    for (int r = m_slide.TopRow(); r < m_slide.RowCount() && top < area.bottom() + 1; ++r) {
+    for (int r = m_slide.TopRow(); r < last && top < area.bottom() + 1; ++r) {
         const double height = RowHeight(r);
         if (top + height > area.top())
             PaintRow(painter, r, top);
@@ -141,11 +150,13 @@ void SlideView::PaintRow(QPainter &painter, int row, double top)
             QRectF(0, top, m_width, layout.height), WinColour::ToColor(*source.background));
     if (!layout.text)
         return;
-    const QPointF origin(Margin(), top);
+    const QPointF origin(Margin(), top + layout.padding);
     if (source.threeD) {
-        const double d = ReliefOffset(Slide::EffectiveSize(source));
+        // The letters stand out of the slide: their depth drawn in the effect colour, step by
+        // step down to the right.
         painter.setPen(WinColour::ToColor(source.effectColour));
-        layout.text->draw(&painter, origin + QPointF(d, d));
+        for (int d = int(ReliefOffset(Slide::EffectiveSize(source))); d > 0; --d)
+            layout.text->draw(&painter, origin + QPointF(d, d));
     }
     painter.setPen(WinColour::ToColor(source.colour.value_or(0)));
     layout.text->draw(&painter, origin);

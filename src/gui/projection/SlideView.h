@@ -36,7 +36,8 @@ public:
     // Lays out every row now (the rows below the screen are otherwise laid out when reached).
     void LayoutAll();
     double RowHeight(int row);
-    // The rows that fit from the top row down within a height (at least one).
+    // The rows that fit whole from the top row down within a height (at least one: a row taller
+    // than the screen is shown from its top).
     int VisibleRows(int height);
 
     static QFont FontOf(const SlideRow &row);
@@ -48,6 +49,7 @@ private:
     {
         std::unique_ptr<QTextLayout> text; // null for a blank row
         double height = -1; // -1: not laid out yet
+        double padding = 0; // above the text, as much again below
     };
 
     RowLayout &LayoutOf(int row);
