@@ -6,6 +6,7 @@
 #include "DistributorInfo.h"
 #include "Etat.h"
 #include "MenusMDI.h"
+#include "ProjectionWindows.h"
 #include "SongWindows.h"
 #include "WindowHelpers.h"
 
@@ -61,4 +62,5 @@ void CommandCatalogue::Register(App &app, MenusMDI &frame)
 {
     RegisterFrameCommands(app, frame);
     SongWindows::Register(app);
+    ProjectionWindows::Register(app, &frame);
 }
