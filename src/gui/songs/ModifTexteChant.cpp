@@ -68,6 +68,7 @@ ModifTexteChant::ModifTexteChant(App &app, QWidget *parent)
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this,
         [this] { (m_editing ? m_abandonner : m_quitter)->click(); });
+    ++m_app.session.shared.EditingWindowCount;
     EnterNumberState();
 }
 
