@@ -192,7 +192,7 @@ QString Feuille_PopUpMenus::ShowCommandMenu(
 
 QString Feuille_PopUpMenus::ShowProjectionMenu(const QPoint &globalPos)
 {
-    return ShowCommandMenu(m_projection, nullptr, globalPos);
+    return ShowCommandMenu(m_projection, Entry(QStringLiteral("Autre")), globalPos);
 }
 
 QString Feuille_PopUpMenus::ShowExportMenu(const QPoint &globalPos)
