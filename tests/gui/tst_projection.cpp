@@ -295,6 +295,7 @@ private slots:
         m_window->ShowPopupMenu(QPoint(10, 10));
         const ScriptedPrompter::Shown &menu = prompter().Last();
         QCOMPARE(menu.caption, u"Rétroprojection"_s);
+        QVERIFY(menu.Entry(u"Autre"_s)->isDefault);
         QVERIFY(!menu.Entry(u"Reafficher"_s)->enabled);
         QVERIFY(!menu.Entry(u"ConfigurationChant"_s)->enabled);
         QVERIFY(menu.Entry(u"Liste_2"_s)->visible);
