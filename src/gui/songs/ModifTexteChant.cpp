@@ -23,13 +23,6 @@ constexpr int kDesignHeight = 8400;
 constexpr int kTextTop = 1140;
 constexpr int kButtonsHeight = 540;
 
-QPushButton *Button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 ModifTexteChant::ModifTexteChant(App &app, QWidget *parent)
@@ -43,8 +36,8 @@ ModifTexteChant::ModifTexteChant(App &app, QWidget *parent)
     SongsLook::Place(
         SongsLook::Caption(this, QStringLiteral("&N° du chant :"), m_number), 60, 90, 1140, 285);
     SongsLook::Place(m_number, 1200, 0, 1440, 420);
-    m_ok = Button(this, QStringLiteral("OK"), QStringLiteral("&Modifier"));
-    m_quitter = Button(this, QStringLiteral("Quitter"), QStringLiteral("&Fermer"));
+    m_ok = SongsLook::Button(this, QStringLiteral("OK"), QStringLiteral("&Modifier"));
+    m_quitter = SongsLook::Button(this, QStringLiteral("Quitter"), QStringLiteral("&Fermer"));
     m_title = SongsLook::DataLabel(this, QStringLiteral("LeTitreChant"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(SongsLook::Arial(12, true));
@@ -52,8 +45,10 @@ ModifTexteChant::ModifTexteChant(App &app, QWidget *parent)
     m_texte->setObjectName(QStringLiteral("TexteChant"));
     m_texte->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_texte->setFont(SongsLook::Arial(10.5));
-    m_enregistrer = Button(this, QStringLiteral("Enregistrer"), QStringLiteral("&Enregistrer"));
-    m_abandonner = Button(this, QStringLiteral("Abandonner"), QStringLiteral("&Abandonner"));
+    m_enregistrer
+        = SongsLook::Button(this, QStringLiteral("Enregistrer"), QStringLiteral("&Enregistrer"));
+    m_abandonner
+        = SongsLook::Button(this, QStringLiteral("Abandonner"), QStringLiteral("&Abandonner"));
 
     connect(m_number, &QLineEdit::textChanged, m_title, &QLabel::clear);
     connect(m_number, &QLineEdit::returnPressed, m_ok, &QPushButton::click);
@@ -180,7 +175,8 @@ void ModifTexteChant::showEvent(QShowEvent *event)
     m_placed = true;
     if (QMdiSubWindow *sub = ChildWindows::SubWindowOf(this); sub && sub->mdiArea()) {
         const QSize client = sub->mdiArea()->viewport()->size();
-        sub->resize(sub->size().boundedTo(client));
+        const QSize frame = sub->size() - size();
+        sub->resize((Twips::ToPixels(kDesignWidth, kDesignHeight) + frame).boundedTo(client));
         WindowHelpers::CentreInMainWindow(this);
     }
     m_number->setFocus();

@@ -25,13 +25,6 @@ constexpr double kMaximumScale = 1.5;
 constexpr int kFieldsTop = 600;
 constexpr int kFrameWidth = 2700;
 
-QPushButton *Button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 ModifierChant::ModifierChant(App &app, QWidget *parent)
@@ -62,17 +55,18 @@ void ModifierChant::BuildControls()
     m_number = SongsLook::NumberBox(this);
     SongsLook::Place(SongsLook::Caption(this, QStringLiteral("&N°"), m_number), 60, 90, 300, 285);
     SongsLook::Place(m_number, 360, 0, 1440, 420);
-    m_ok = Button(this, QStringLiteral("OK"), QStringLiteral("&Modifier"));
-    m_ajouter = Button(this, QStringLiteral("Ajouter"), QStringLiteral("&Ajouter"));
-    m_quitter = Button(this, QStringLiteral("Quitter"), QStringLiteral("&Fermer"));
+    m_ok = SongsLook::Button(this, QStringLiteral("OK"), QStringLiteral("&Modifier"));
+    m_ajouter = SongsLook::Button(this, QStringLiteral("Ajouter"), QStringLiteral("&Ajouter"));
+    m_quitter = SongsLook::Button(this, QStringLiteral("Quitter"), QStringLiteral("&Fermer"));
     SongsLook::Place(m_ok, 1920, 60, 1215, 360);
     SongsLook::Place(m_ajouter, 3240, 60, 1215, 360);
     SongsLook::Place(m_quitter, 4560, 60, 1215, 360);
     m_validation = new QFrame(this);
     m_validation->setObjectName(QStringLiteral("Cadre"));
-    m_valider = Button(m_validation, QStringLiteral("Valider"), QStringLiteral("&Valider (F11)"));
-    m_abandonner
-        = Button(m_validation, QStringLiteral("Abandonner"), QStringLiteral("A&bandonner"));
+    m_valider = SongsLook::Button(
+        m_validation, QStringLiteral("Valider"), QStringLiteral("&Valider (F11)"));
+    m_abandonner = SongsLook::Button(
+        m_validation, QStringLiteral("Abandonner"), QStringLiteral("A&bandonner"));
     SongsLook::Place(m_valider, 0, 60, 1290, 360);
     SongsLook::Place(m_abandonner, 1410, 60, 1290, 360);
     m_line = new QFrame(this);
@@ -249,11 +243,14 @@ void ModifierChant::showEvent(QShowEvent *event)
             if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
                 RebuildOrders();
         });
-    const int client = Twips::FromPixels(sub->mdiArea()->viewport()->width());
-    const double scale = std::min(kMaximumScale, double(client) / kDesignWidth);
-    const int height
-        = std::min(sub->mdiArea()->viewport()->height(), Twips::ToPixels(kDesignHeight));
-    sub->resize(Twips::ToPixels(int(kDesignWidth * scale)), height);
+    // As wide as laid out, up to half as wide again on a wide frame.
+    const QSize client = sub->mdiArea()->viewport()->size();
+    const double scale
+        = std::min(kMaximumScale, double(Twips::FromPixels(client.width())) / kDesignWidth);
+    const int frameHeight = sub->height() - height();
+    sub->resize(QSize(
+        Twips::ToPixels(int(kDesignWidth * scale)), Twips::ToPixels(kDesignHeight) + frameHeight)
+                    .boundedTo(client));
     WindowHelpers::CentreInMainWindow(this);
     m_number->setFocus();
 }

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -76,4 +77,12 @@ QLineEdit *SongsLook::NumberBox(QWidget *parent)
     WindowHelpers::InstallUppercase(box);
     WindowHelpers::SelectAllOnFocus(box);
     return box;
+}
+
+QPushButton *SongsLook::Button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(Arial(8.25));
+    return button;
 }

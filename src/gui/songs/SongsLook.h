@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // What the song windows share of their look: controls placed in twips as they were laid out,
@@ -23,6 +24,7 @@ public:
     static QLabel *DataLabel(QWidget *parent, const QString &name);
     // A static caption; its mnemonic leads to buddy.
     static QLabel *Caption(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
+    static QPushButton *Button(QWidget *parent, const QString &name, const QString &caption);
     // A number-or-reference box: 13 characters at most, upper case, whole text selected on focus.
     static QLineEdit *NumberBox(QWidget *parent);
 };

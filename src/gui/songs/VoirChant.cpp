@@ -27,6 +27,7 @@ constexpr int kDesignHeight = 6180;
 constexpr int kMinimumWidth = 9650;
 constexpr int kMinimumHeight = 7000;
 constexpr int kLabelLeft = 720;
+constexpr int kDataLeft = 1020; // leaves room for the captions "Références", "Auteur (1)"
 constexpr int kTitleWidth = 4800;
 constexpr int kTitleWidthBase = 9735;
 constexpr int kDataTop = 2640;
@@ -87,9 +88,8 @@ void VoirChant::BuildButtons()
     connect(m_number, &QLineEdit::textChanged, this, [this] { m_song = 0; });
     connect(m_number, &QLineEdit::returnPressed, this, &VoirChant::Display);
     auto button = [this](const QString &name, const QString &caption, int x) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        SongsLook::Place(b, x, 60, 1215, 360);
+        QPushButton *b = SongsLook::Button(this, name, caption);
+        SongsLook::Place(b, x, 60, 1260, 360);
         return b;
     };
     m_voir = button(QStringLiteral("Voir"), QStringLiteral("&Voir"), 1920);
@@ -273,13 +273,13 @@ void VoirChant::ArrangeFor(int width, int height)
     SongsLook::Place(m_titre1, kLabelLeft, 1860, titleWidth, 345);
     SongsLook::Place(m_titre2, kLabelLeft, 2230, titleWidth, 345);
     // Authors take the whole width; references and source share their row with key and tempo.
-    const int split = kLabelLeft + titleWidth * 11 / 20;
+    const int split = kDataLeft + (titleRight - kDataLeft) * 3 / 5;
     for (int i = 0; i < m_dataLabels.size(); ++i) {
         const int row = i < 2 ? i : 2 + (i - 2) / 2;
         const bool right = i >= 2 && i % 2 == 1;
         const int top = kDataTop + row * kDataStep;
         const int captionLeft = right ? split + 120 : 0;
-        const int left = right ? captionLeft + 600 : kLabelLeft;
+        const int left = right ? captionLeft + 600 : kDataLeft;
         const int end = i < 2 || right ? titleRight : split;
         SongsLook::Place(m_dataCaptions[i], captionLeft, top + 15, left - captionLeft, kDataHeight);
         SongsLook::Place(m_dataLabels[i], left, top, end - left, kDataHeight);
@@ -287,11 +287,16 @@ void VoirChant::ArrangeFor(int width, int height)
     SongsLook::Place(m_line, titleRight + 60, 0, 30, height);
     const int texteLeft = titleRight + 120;
     SongsLook::Place(m_texte, texteLeft, 0, width - texteLeft - 100, height);
-    SongsLook::Place(m_copyright, 0, kCopyrightTop, texteLeft - 120, kCopyrightHeight);
+    // A window taller than laid out gives the room to the songbooks; the copyright block stays
+    // at the bottom.
+    const int extra = std::max(0, height - kDesignHeight);
+    SongsLook::Place(m_copyright, 0, kCopyrightTop + extra, texteLeft - 120, kCopyrightHeight);
     const int gridWidth = texteLeft - 180;
-    SongsLook::Place(m_songbooks, 0, kGridTop, gridWidth, kGridHeight);
-    m_songbooks->SetColumnWidthTwips(0, 600);
-    m_songbooks->SetColumnWidthTwips(1, gridWidth - 3100 - 300);
+    SongsLook::Place(m_songbooks, 0, kGridTop, gridWidth, kGridHeight + extra);
+    // The abbreviation column is only as wide as an abbreviation; "Recueil" takes the rest.
+    const int abbreviationWidth = 900;
+    m_songbooks->SetColumnWidthTwips(0, abbreviationWidth);
+    m_songbooks->SetColumnWidthTwips(1, gridWidth - abbreviationWidth - 2 * 1400 - 90);
     m_songbooks->SetColumnWidthTwips(2, 1400);
     m_songbooks->SetColumnWidthTwips(3, 1400);
 }
