@@ -344,6 +344,28 @@ private slots:
         QCOMPARE(m_window->list().Count(), 4); // appended to the list
     }
 
+    void openedFromTheSongMenu()
+    {
+        m_run->Frame();
+        int shownSong = -1;
+        bool showMode = false;
+        // The projection is modal: it is looked at, then closed, once it shows.
+        QTimer::singleShot(0, [&] {
+            auto *window = qobject_cast<RETROPROJECTION *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            QTRY_VERIFY(window->CurrentSong() != 0);
+            shownSong = window->CurrentSong();
+            showMode = !window->InEntryMode();
+            window->reject();
+        });
+        prompter().ChooseMenuEntry(u"Voir_Diapo"_s);
+        m_run->app().Popups().ShowSongMenu(3, QPoint(10, 10));
+        QCOMPARE(shownSong, 3);
+        QVERIFY(showMode);
+        QCOMPARE(m_run->app().session.shared.ContextSongNumber, qint16(0));
+        QVERIFY(!m_run->app().Popups().Entry(u"Liste_1"_s));
+    }
+
     void songSettingsRedrawTheSong()
     {
         Open();
