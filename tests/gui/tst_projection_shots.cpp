@@ -1,7 +1,7 @@
 // Pictures of the projection for a look by eye, as the audience and the operator see it:
 //   cantrelo-cli --drive DRIVE make-demo
-//   CANTRELO_SHOTS=DIR CANTRELO_SHOTS_DRIVE=DRIVE xvfb-run -s "-screen 0 1920x1080x24" \
-//       tests/gui_tst_projection_shots
+//   export CANTRELO_SHOTS=DIR CANTRELO_SHOTS_DRIVE=DRIVE
+//   xvfb-run -s "-screen 0 1920x1080x24" tests/gui_tst_projection_shots
 // Skipped in the normal test run.
 
 #include "App.h"
