@@ -148,4 +148,19 @@ const BenchCase kScroll(
     },
     21);
 
+// The look before any picture is chosen: the built-in tile repeated over the screen.
+const BenchCase kTiled(
+    QStringLiteral("slide: draw it over the built-in tile, tiled"), 406, Prepare,
+    [](Session &s) {
+        static SlideView tiled;
+        Slide slide;
+        SlideLoader::Load(s, kSong, slide);
+        tiled.SetWidth(kScreen.width());
+        tiled.SetSlide(std::move(slide));
+        QPainter painter(&TheStage().screen);
+        tiled.Paint(painter, TheStage().screen.rect(), kScreen);
+        return tiled.slide().RowCount();
+    },
+    21);
+
 } // namespace
