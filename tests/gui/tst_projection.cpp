@@ -397,7 +397,7 @@ private slots:
         Open();
         const SlideBackground &background = m_window->diapo()->background();
         QVERIFY(background.PicturePath().isEmpty()); // the built-in tile ("ZZZ" loads nothing)
-        QCOMPARE(background.Picture().size(), QSize(100, 100));
+        QCOMPARE(background.PictureSize(), QSize(100, 100));
         Type(u"1"_s);
         QCOMPARE(background.PicturePath(), picture);
         QVERIFY(!background.Tiled());
@@ -405,6 +405,14 @@ private slots:
         Type(u"2"_s); // the global "ZZZ": the earlier picture stays, now tiled
         QCOMPARE(background.PicturePath(), picture);
         QVERIFY(background.Tiled());
+
+        // A picture changed on disk is read again, even though an earlier read is kept.
+        QVERIFY(QImage(80, 60, QImage::Format_RGB32).save(picture, "JPG"));
+        QFile::remove(SongCfgFile::PathOf(m_run->app().session.folders, 1));
+        m_run->app().session.settings.BackgroundImage = picture;
+        m_window->EnterEntryMode();
+        Type(u"3"_s);
+        QCOMPARE(background.PictureSize(), QSize(80, 60));
     }
 };
 

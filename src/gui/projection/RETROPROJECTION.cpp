@@ -185,8 +185,9 @@ void RETROPROJECTION::RecordInList(int song, const QString &key)
 void RETROPROJECTION::RefreshPopupEntries()
 {
     QStringList captions;
+    // A title is shown as written: "&" would otherwise mark a shortcut letter.
     for (const ProjectionEntry &entry : m_list.Entries())
-        captions.append(entry.title);
+        captions.append(QString(entry.title).replace(u'&', QStringLiteral("&&")));
     m_app.Popups().SetProjectionEntries(captions);
 }
 

@@ -1,56 +1,61 @@
 #include "SlideBackground.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
 
 SlideBackground::SlideBackground()
-    : m_image(BuiltInTile())
-    , m_pixmap(QPixmap::fromImage(m_image))
-{ }
+    : m_current(std::make_shared<Picture>())
+{
+    m_current->pixmap = QPixmap::fromImage(BuiltInTile());
+}
 
 bool SlideBackground::Load(const QString &path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return false;
-    if (info.absoluteFilePath() == m_path && info.lastModified() == m_stamp
-        && info.size() == m_fileSize)
-        return true;
+    const QString absolute = info.absoluteFilePath();
+    for (auto it = m_recent.begin(); it != m_recent.end(); ++it) {
+        const Picture &kept = **it;
+        if (kept.path == absolute && kept.stamp == info.lastModified()
+            && kept.fileSize == info.size()) {
+            m_current = *it;
+            std::rotate(m_recent.begin(), it, it + 1);
+            return true;
+        }
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    QImage image = reader.read();
+    const QImage image = reader.read();
     if (image.isNull())
         return false;
-    m_image = std::move(image);
-    m_pixmap = QPixmap::fromImage(m_image);
-    m_stretched = QPixmap();
-    m_path = info.absoluteFilePath();
-    m_stamp = info.lastModified();
-    m_fileSize = info.size();
+    auto picture = std::make_shared<Picture>();
+    picture->path = absolute;
+    picture->stamp = info.lastModified();
+    picture->fileSize = info.size();
+    picture->pixmap = QPixmap::fromImage(image);
+    m_recent.insert(m_recent.begin(), picture);
+    if (m_recent.size() > kKeptPictures)
+        m_recent.pop_back();
+    m_current = picture;
     return true;
-}
-
-void SlideBackground::SetTiled(bool tiled)
-{
-    m_tiled = tiled;
 }
 
 void SlideBackground::Paint(QPainter &painter, const QRect &area, const QSize &slide)
 {
-    if (m_tiled)
-        painter.drawTiledPixmap(area, m_pixmap, area.topLeft());
-    else
-        painter.drawPixmap(area, Stretched(slide), area);
-}
-
-const QPixmap &SlideBackground::Stretched(const QSize &size)
-{
+    Picture &picture = *m_current;
+    if (m_tiled) {
+        painter.drawTiledPixmap(area, picture.pixmap, area.topLeft());
+        return;
+    }
     // Scaled once per picture and size, so that scrolling only copies pixels.
-    if (m_stretched.size() != size)
-        m_stretched = m_pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return m_stretched;
+    if (picture.stretched.size() != slide)
+        picture.stretched
+            = picture.pixmap.scaled(slide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap(area, picture.stretched, area);
 }
 
 QImage SlideBackground::BuiltInTile()

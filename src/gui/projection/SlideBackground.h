@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDateTime>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <memory>
+#include <vector>
 
+class QImage;
 class QPainter;
 class QRect;
 
@@ -17,13 +19,14 @@ public:
     SlideBackground();
 
     // Tries to load a picture file; false (the earlier picture kept) when it cannot be read.
-    // The file shown already is not decoded again while it is unchanged on disk.
+    // The last few pictures are kept decoded while their files are unchanged, so that going
+    // from song to song during a meeting never waits for a picture to be read again.
     bool Load(const QString &path);
-    void SetTiled(bool tiled);
+    void SetTiled(bool tiled) { m_tiled = tiled; }
     bool Tiled() const { return m_tiled; }
     // The path of the picture on the slide; empty for the built-in tile.
-    const QString &PicturePath() const { return m_path; }
-    const QImage &Picture() const { return m_image; }
+    const QString &PicturePath() const { return m_current->path; }
+    QSize PictureSize() const { return m_current->pixmap.size(); }
 
     // Paints the part area of a slide of that size.
     void Paint(QPainter &painter, const QRect &area, const QSize &slide);
@@ -32,13 +35,17 @@ public:
     static QImage BuiltInTile();
 
 private:
-    const QPixmap &Stretched(const QSize &size);
+    struct Picture
+    {
+        QString path;
+        QDateTime stamp;
+        qint64 fileSize = -1;
+        QPixmap pixmap;
+        QPixmap stretched; // scaled once per slide size
+    };
+    static constexpr size_t kKeptPictures = 4;
 
-    QImage m_image;
-    QPixmap m_pixmap;
-    QPixmap m_stretched;
-    QString m_path;
-    QDateTime m_stamp;
-    qint64 m_fileSize = -1;
+    std::shared_ptr<Picture> m_current;
+    std::vector<std::shared_ptr<Picture>> m_recent; // most recently shown first
     bool m_tiled = true;
 };
