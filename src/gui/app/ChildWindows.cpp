@@ -78,7 +78,9 @@ QWidget *ChildWindows::BringToFront(
     QMdiSubWindow *sub = m_area->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
-    Activate(sub);
+    // The area may have activated the new window while showing it; it is activated only once.
+    if (m_area->activeSubWindow() != sub)
+        Activate(sub);
     return child;
 }
 

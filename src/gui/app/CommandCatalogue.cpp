@@ -5,6 +5,8 @@
 #include "Copyrights.h"
 #include "DistributorInfo.h"
 #include "Etat.h"
+#include "IndexRebuild.h"
+#include "LyricsPacking.h"
 #include "MenusMDI.h"
 #include "ProjectionWindows.h"
 #include "SongWindows.h"
@@ -29,6 +31,20 @@ void ChooseFolder(App &app, MenusMDI &frame)
     emit app.captionChanged();
 }
 
+void RebuildIndexes(App &app)
+{
+    app.progress.SetBusy(true);
+    IndexRebuild::RebuildAllIndexes(app.session.database);
+    app.progress.SetBusy(false);
+}
+
+void PackLyrics(App &app)
+{
+    const PackingResult result = LyricsPacking::Textes_En_1_Fichier(app.session.database);
+    if (!result.ok)
+        app.prompter().Error(result.message);
+}
+
 void ShowStatus(App &app, MenusMDI &frame)
 {
     Etat status(app, &frame);
@@ -40,6 +56,8 @@ void RegisterFrameCommands(App &app, MenusMDI &frame)
 {
     CommandRouter &router = app.router;
     router.SetHandler(Command::ChoixDossier, [&app, &frame] { ChooseFolder(app, frame); });
+    router.SetHandler(Command::Indexation, [&app] { RebuildIndexes(app); });
+    router.SetHandler(Command::EspaceDisque, [&app] { PackLyrics(app); });
     router.SetHandler(Command::Quitter, [&frame] { frame.QuitByProgram(); });
     router.SetHandler(Command::Cascade, [&frame] { frame.Area()->cascadeSubWindows(); });
     router.SetHandler(Command::ToutFermer, [&app] {

@@ -27,7 +27,7 @@ MenusMDI::MenusMDI(App &app)
     m_area->setObjectName(QStringLiteral("ZoneMDI"));
     m_area->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(m_area);
-    m_area->installEventFilter(this);
+    m_area->viewport()->installEventFilter(this);
     setWindowIcon(QIcon(app.Popups().Picture(QStringLiteral("IconeRecueil"))));
 
     app.SetMainWindow(this);
@@ -94,7 +94,7 @@ void MenusMDI::resizeEvent(QResizeEvent *event)
 
 bool MenusMDI::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_area && event->type() == QEvent::Resize && !isMinimized())
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize && !isMinimized())
         ShowWarning();
     return QMainWindow::eventFilter(watched, event);
 }

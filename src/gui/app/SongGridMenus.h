@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+class App;
+class Grid;
+
+// How a window's song grid offers the song menu and the song viewer: a right-button press on a
+// selected row shows the song menu for that row's song, a double click opens the viewer on it.
+// The song number is read from the row's number column.
+class SongGridMenus
+{
+public:
+    static void Attach(App &app, Grid &grid, int numberColumn);
+    // A window with a song grid empties the song context when it is activated itself.
+    static void ClearContext(App &app);
+    // The numeric value of the row's number column (0 when it is not a song number).
+    static qint16 SongOfRow(const Grid &grid, int row, int numberColumn);
+};

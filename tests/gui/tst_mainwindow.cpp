@@ -1,0 +1,325 @@
+// The frame: its menus and shortcuts, the rules that protect the database while a window edits,
+// one instance per child window, "&Tout fermer", quitting with the settings saved, the warning
+// window and the two maintenance commands that work on the whole database.
+
+#include "App.h"
+#include "ChildWindow.h"
+#include "FixtureDrive.h"
+#include "GuiApp.h"
+#include "MainToolbar.h"
+#include "MenuTree.h"
+#include "MenusMDI.h"
+#include "ScriptedPrompter.h"
+#include "TextFile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A child window standing for the song windows to come: it reads the song handed to it when it
+// is activated.
+class SongWindow : public QWidget, public ChildWindow
+{
+public:
+    explicit SongWindow(App &app)
+        : m_app(app)
+    { }
+
+    void Activated() override
+    {
+        ++activations;
+        received = m_app.session.shared.ContextSongNumber;
+        m_app.session.shared.ContextSongNumber = 0;
+    }
+
+    int activations = 0;
+    qint16 received = -1;
+
+private:
+    App &m_app;
+};
+
+int OpenChildren(const MenusMDI &frame)
+{
+    int open = 0;
+    for (const QMdiSubWindow *sub : frame.Area()->subWindowList())
+        open += sub->isVisible() ? 1 : 0;
+    return open;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    FixtureDrive m_drive;
+
+private slots:
+    void initTestCase()
+    {
+        m_drive.AddSong(FixtureDrive::Song(u"ZÈLE"_s, u"Auteur Z"_s, u"Ré"_s));
+        m_drive.AddSong(FixtureDrive::Song(u"AMOUR"_s, u"Auteur A"_s, u"Sol"_s));
+    }
+
+    void menuEntriesAndShortcuts_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("F8") << Command::Configuration << u"&Configuration"_s << u"F8"_s;
+        QTest::newRow("F3") << Command::Voir << u"&Voir"_s << u"F3"_s;
+        QTest::newRow("F2") << Command::VoirDiapositive << u"Voir (&Diapositive)"_s << u"F2"_s;
+        QTest::newRow("Shift+F3") << Command::GererChants << u"&Gérer les chants"_s
+                                  << u"Shift+F3"_s;
+        QTest::newRow("Ctrl+Shift+F3")
+            << Command::ModifierTexte << u"&Modifier le texte d'un chant"_s << u"Ctrl+Shift+F3"_s;
+        QTest::newRow("F4") << Command::Imprimer << u"&Imprimer"_s << u"F4"_s;
+        QTest::newRow("Ctrl+T") << Command::ChercherTitre << u"Un chant par son &titre"_s
+                                << u"Ctrl+T"_s;
+        QTest::newRow("Ctrl+A") << Command::ChercherAuteur << u"Un chant par son &auteur"_s
+                                << u"Ctrl+A"_s;
+        QTest::newRow("F5") << Command::ChantsTrouves << u"&Liste des chants trouvés"_s << u"F5"_s;
+        QTest::newRow("Shift+F4") << Command::ImprimerChantsTrouves
+                                  << u"&Imprimer les chants trouvés"_s << u"Shift+F4"_s;
+        QTest::newRow("Ctrl+P") << Command::ListesPersonnalisees << u"Listes &personnalisées"_s
+                                << u"Ctrl+P"_s;
+        QTest::newRow("F9") << Command::RecueilsEtChants << u"&Recueils et chants"_s << u"F9"_s;
+        QTest::newRow("Shift+F1") << Command::APropos << u"&A propos de Cantrelo 2007"_s
+                                  << u"Shift+F1"_s;
+        QTest::newRow("web page") << Command::SurInternet << u"Cantrelo 2007 sur Internet"_s
+                                  << QString();
+        QTest::newRow("songbook songs")
+            << Command::ChantsRecueil << u"Voir /&Imprimer les chants d'un recueil "_s << QString();
+    }
+
+    void menuEntriesAndShortcuts()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        const QAction *action = run.Frame().Menus().Action(command);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut().toString(), shortcut);
+    }
+
+    void entriesEnabledOnlyWhenTheirWindowExists()
+    {
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        CommandRouter &router = run.app().router;
+        MenusMDI &frame = run.Frame();
+        for (Command ready : { Command::ChoixDossier, Command::Indexation, Command::EspaceDisque,
+                 Command::Quitter, Command::Cascade, Command::ToutFermer, Command::EtatBase,
+                 Command::SurInternet, Command::APropos })
+            QVERIFY2(router.IsAvailable(ready), qPrintable(NameOf(ready)));
+        for (int c = 0; c <= int(Command::APropos); ++c) {
+            const QAction *action = frame.Menus().Action(Command(c));
+            QVERIFY2(action, qPrintable(NameOf(Command(c))));
+            QCOMPARE(action->isEnabled(), router.IsAvailable(Command(c)));
+        }
+
+        // A window not built yet: its entry and its toolbar button stay disabled until then.
+        QToolButton *voir = frame.Toolbar().Button(u"CmdVoir"_s);
+        QCOMPARE(voir->toolTip(), u"Voir un chant"_s);
+        router.RemoveHandler(Command::VoirDiapositive);
+        QVERIFY(!frame.Menus().Action(Command::VoirDiapositive)->isEnabled());
+        QVERIFY(!voir->isEnabled());
+        QVERIFY(frame.Toolbar().Button(u"Sortir"_s)->isEnabled());
+        QCOMPARE(router.Run(Command::VoirDiapositive), CommandRouter::Outcome::Unavailable);
+        router.SetHandler(Command::VoirDiapositive, [] {});
+        QVERIFY(frame.Menus().Action(Command::VoirDiapositive)->isEnabled());
+        QVERIFY(voir->isEnabled());
+    }
+
+    void databaseWideCommandsRefusedWhileEditing_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<bool>("closesAll");
+        for (Command c : { Command::ChoixDossier, Command::MiseAJour, Command::Indexation,
+                 Command::EspaceDisque, Command::Configuration, Command::Quitter,
+                 Command::GererRecueils, Command::GererThemes })
+            QTest::newRow(qPrintable(NameOf(c))) << c << true;
+        QTest::newRow("GererChants") << Command::GererChants << false;
+    }
+
+    void databaseWideCommandsRefusedWhileEditing()
+    {
+        QFETCH(Command, command);
+        QFETCH(bool, closesAll);
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        App &app = run.app();
+        MenusMDI &frame = run.Frame();
+        int runs = 0;
+        app.router.SetHandler(command, [&runs] { ++runs; });
+        app.router.SetChildWindow(
+            Command::Voir, u"VoirChant"_s, [&app] { return new SongWindow(app); });
+        app.router.Run(Command::Voir);
+        const int open = OpenChildren(frame);
+
+        app.session.shared.EditingWindowCount = 1;
+        frame.Menus().Action(command)->trigger();
+        QCOMPARE(runs, 0);
+        QCOMPARE(OpenChildren(frame), open);
+
+        app.session.shared.EditingWindowCount = 0;
+        frame.Menus().Action(command)->trigger();
+        QCOMPARE(runs, 1);
+        QCOMPARE(OpenChildren(frame), closesAll ? 0 : open);
+    }
+
+    void f8RefusedWhileEditing()
+    {
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        MenusMDI &frame = run.Frame();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        int runs = 0;
+        run.app().router.SetHandler(Command::Configuration, [&runs] { ++runs; });
+        run.app().session.shared.EditingWindowCount = 2;
+        QTest::keyClick(&frame, Qt::Key_F8);
+        QCOMPARE(runs, 0);
+        run.app().session.shared.EditingWindowCount = 0;
+        QTest::keyClick(&frame, Qt::Key_F8);
+        QCOMPARE(runs, 1);
+    }
+
+    void oneInstancePerChildWindowReadingTheContext()
+    {
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        App &app = run.app();
+        MenusMDI &frame = run.Frame();
+        SongWindow *made = nullptr;
+        app.router.SetChildWindow(
+            Command::Voir, u"VoirChant"_s, [&] { return made = new SongWindow(app); });
+        app.session.shared.ContextSongNumber = 2;
+        app.router.Run(Command::Voir);
+        QVERIFY(made);
+        QCOMPARE(made->received, qint16(2));
+        QCOMPARE(app.session.shared.ContextSongNumber, qint16(0));
+
+        SongWindow *first = made;
+        app.session.shared.ContextSongNumber = 1;
+        app.router.Run(Command::Voir);
+        QCOMPARE(made, first);
+        QCOMPARE(first->received, qint16(1));
+        QCOMPARE(first->activations, 2);
+        QCOMPARE(frame.Area()->activeSubWindow()->widget(), first);
+    }
+
+    void toutFermerClosesEveryChildUnlessEditing()
+    {
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        App &app = run.app();
+        MenusMDI &frame = run.Frame();
+        app.router.SetChildWindow(
+            Command::Voir, u"VoirChant"_s, [&app] { return new SongWindow(app); });
+        app.router.Run(Command::Voir);
+        app.router.Run(Command::APropos);
+        QCOMPARE(OpenChildren(frame), 3); // with the warning window
+
+        app.session.shared.EditingWindowCount = 1;
+        frame.Menus().Action(Command::ToutFermer)->trigger();
+        QCOMPARE(OpenChildren(frame), 3);
+        app.session.shared.EditingWindowCount = 0;
+        frame.Menus().Action(Command::ToutFermer)->trigger();
+        QCOMPARE(OpenChildren(frame), 0);
+        // The next resize brings the warning window back.
+        frame.resize(1200, 780);
+        QCoreApplication::processEvents();
+        QVERIFY(app.children.Find(u"Avertissement"_s));
+    }
+
+    void warningWindowInTheMiddleOfTheFrame()
+    {
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        MenusMDI &frame = run.Frame();
+        QWidget *warning = run.app().children.Find(u"Avertissement"_s);
+        QVERIFY(warning);
+        QMdiSubWindow *sub = ChildWindows::SubWindowOf(warning);
+        QVERIFY(!sub->isEnabled());
+        const QPoint middle = frame.Area()->viewport()->rect().center();
+        QVERIFY(qAbs(sub->geometry().center().x() - middle.x()) <= 1);
+        QVERIFY(qAbs(sub->geometry().center().y() - middle.y()) <= 1);
+    }
+
+    void quitting()
+    {
+        FixtureDrive drive;
+        GuiApp run(drive.Drive());
+        QVERIFY(run.Start());
+        App &app = run.app();
+        MenusMDI &frame = run.Frame();
+        app.session.listSettings.ContractNumber = u"C-42"_s;
+        const QString settingsFile = drive.Drive() + u"/Oreun/CntrlRvx.99"_s;
+
+        // While a window edits, neither the close box nor the quit command closes the frame.
+        app.session.shared.EditingWindowCount = 1;
+        QVERIFY(!frame.close());
+        frame.Toolbar().Button(u"Sortir"_s)->click();
+        QVERIFY(frame.isVisible());
+        QCOMPARE(QFile(settingsFile).size(), 0);
+
+        app.session.shared.EditingWindowCount = 0;
+        frame.Menus().Action(Command::Quitter)->trigger();
+        QVERIFY(!frame.isVisible());
+        QCOMPARE(TextFile::ReadLines(settingsFile)->size(), 8);
+        QCOMPARE(TextFile::ReadLines(drive.DataFile(u"KVL-PLP"_s))->value(0), u"C-42"_s);
+    }
+
+    void rebuildingEveryIndex()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"ZÈLE"_s));
+        drive.AddSong(FixtureDrive::Song(u"AMOUR"_s));
+        GuiApp run(drive.Drive());
+        QVERIFY(run.Start());
+        MenusMDI &frame = run.Frame();
+        // A title order with the right count but stale content.
+        run.app().session.database.CloseAllDataFiles();
+        QFile order(drive.DataFile(u"KVL-OCHT"_s));
+        QVERIFY(order.open(QIODevice::WriteOnly));
+        order.write(QByteArray("\x01\x00\x02\x00", 4));
+        order.close();
+        run.app().session.database.OpenDatabase();
+        frame.Menus().Action(Command::Indexation)->trigger();
+        QVERIFY(order.open(QIODevice::ReadOnly));
+        QCOMPARE(order.readAll(), QByteArray("\x02\x00\x01\x00", 4));
+    }
+
+    void packingTheLyrics()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"AMOUR"_s));
+        GuiApp run(drive.Drive());
+        QVERIFY(run.Start());
+        MenusMDI &frame = run.Frame();
+        const QString loose = drive.TextFolder() + u"/PRG1.TXT"_s;
+        drive.WriteText(loose, { u"Première ligne"_s, u"Seconde ligne"_s });
+        frame.Menus().Action(Command::EspaceDisque)->trigger();
+        QVERIFY(!QFile::exists(loose));
+        const QStringList store = *TextFile::ReadLines(drive.DataFile(u"KVL-1CPR"_s));
+        QCOMPARE(store.value(1), u"Première ligne"_s);
+        QVERIFY(store.value(0).startsWith(u"$$"_s));
+        QVERIFY(frame.Toolbar().ProgressBar()->isHidden());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,43 @@
+#include "GuiApp.h"
+
+#include "App.h"
+#include "MenusMDI.h"
+#include "ScriptedPrompter.h"
+
+#include <QTest>
+
+GuiApp::GuiApp(const QString &drive)
+{
+    auto prompter = std::make_unique<ScriptedPrompter>();
+    m_prompter = prompter.get();
+    m_app = std::make_unique<App>(drive, std::move(prompter));
+}
+
+GuiApp::~GuiApp()
+{
+    m_frame.reset();
+    m_app.reset();
+}
+
+bool GuiApp::Start(StartUp::FolderChooser chooser)
+{
+    if (!chooser) {
+        chooser = [](App &) {
+            QTest::qFail("Unexpected folder-code dialog", __FILE__, __LINE__);
+            return ChoixSuffixe::Outcome::Quit;
+        };
+    }
+    StartUp startUp(*m_app, chooser);
+    return startUp.Run(m_app->session.folders.Drive());
+}
+
+MenusMDI &GuiApp::Frame()
+{
+    if (!m_frame) {
+        m_frame = std::make_unique<MenusMDI>(*m_app);
+        m_frame->resize(1280, 800);
+        m_frame->show();
+        QCoreApplication::processEvents();
+    }
+    return *m_frame;
+}
