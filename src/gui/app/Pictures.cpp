@@ -161,8 +161,11 @@ QPixmap Pictures::Picture_CtrlK()
     keyFont.setBold(true);
     p.setFont(keyFont);
     const int centre = pixmap.width() / 2;
-    const QRectF ctrl(centre - 70, 6, 62, 34);
-    const QRectF k(centre + 26, 6, 40, 34);
+    // Ctrl, a gap, the plus sign, a gap, K: 134 pixels centred.
+    const int start = centre - 67;
+    const QRectF ctrl(start, 6, 62, 34);
+    const QRectF plus(start + 70, 6, 16, 34);
+    const QRectF k(start + 94, 6, 40, 34);
     for (const QRectF &cap : { ctrl, k }) {
         p.setPen(QPen(ink, 1.5));
         p.setBrush(QColor(0xF4, 0xF5, 0xF8));
@@ -173,7 +176,7 @@ QPixmap Pictures::Picture_CtrlK()
     p.setPen(ink);
     p.drawText(ctrl, Qt::AlignCenter, QStringLiteral("Ctrl"));
     p.drawText(k, Qt::AlignCenter, QStringLiteral("K"));
-    p.drawText(QRectF(centre - 8, 6, 16, 34), Qt::AlignCenter, QStringLiteral("+"));
+    p.drawText(plus, Qt::AlignCenter, QStringLiteral("+"));
     p.setFont(font);
     p.drawText(QRectF(0, 48, pixmap.width(), 24), Qt::AlignCenter, CtrlKHintText());
     return pixmap;

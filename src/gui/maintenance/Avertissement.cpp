@@ -6,19 +6,19 @@
 #include "WindowHelpers.h"
 #include "WindowLook.h"
 
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QStackedLayout>
 
 Avertissement::Avertissement(App &app, QWidget *parent)
     : QWidget(parent)
     , m_message(new PictureBox(this))
-    , m_picture(new QLabel(this))
+    , m_picture(new PictureBox(this))
     , m_pixmap(app.data.ProductPicture())
 {
     setWindowTitle(QStringLiteral("Avertissement"));
     m_message->setObjectName(QStringLiteral("Message"));
     m_message->SetBackColour(0xFFFFFF);
+    m_message->SetBorder(WindowLook::kDarkBlue);
     PictureBox &box = *m_message;
     const QString arial = QStringLiteral("Arial");
     box.SetPrintFont(arial, 18);
@@ -38,7 +38,7 @@ Avertissement::Avertissement(App &app, QWidget *parent)
     WindowHelpers::PrintCentred(QStringLiteral("contactez RVX"), box);
 
     m_picture->setObjectName(QStringLiteral("Image"));
-    m_picture->setPixmap(m_pixmap);
+    m_picture->SetPicture(m_pixmap);
     m_picture->hide();
     auto *layout = new QStackedLayout(this);
     layout->setStackingMode(QStackedLayout::StackAll);

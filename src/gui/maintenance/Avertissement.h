@@ -6,7 +6,6 @@
 
 class App;
 class PictureBox;
-class QLabel;
 
 // The warning window in the middle of the frame: a notice about the copyrights supplied with
 // the database, then, after a few seconds, the product picture. It is disabled: the user
@@ -27,7 +26,7 @@ private:
     void SwitchToPicture();
 
     PictureBox *m_message;
-    QLabel *m_picture;
+    PictureBox *m_picture;
     QPixmap m_pixmap;
     QTimer m_timer;
     bool m_switched = false;

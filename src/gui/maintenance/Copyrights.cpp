@@ -21,6 +21,7 @@ Copyrights::Copyrights(App &app, QWidget *parent)
     setWindowTitle(QStringLiteral("A propos de ") + Session::ApplicationTitle());
     m_box->setObjectName(QStringLiteral("Zone"));
     m_box->SetBackColour(0xFFFFFF);
+    m_box->SetBorder(WindowLook::kDarkBlue);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_box);

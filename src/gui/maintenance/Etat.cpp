@@ -21,7 +21,7 @@ Etat::Etat(App &app, QWidget *parent)
         | Qt::WindowCloseButtonHint);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(6);
     auto *title = new QLabel(QStringLiteral("La base de données contient"), this);
     title->setObjectName(QStringLiteral("Titre"));
@@ -49,7 +49,8 @@ Etat::Etat(App &app, QWidget *parent)
     const DatabaseCounts &counts = session.database.Counts;
     m_others->setText(WindowLook::LabelText(StatusCounts::OtherCountsText(
         StatusCounts::CountSavedLists(session.database), counts.SongbookCount, counts.ThemeCount)));
-    setFixedWidth(Twips::ToPixels(6300));
+    setFixedWidth(Twips::ToPixels(7200));
+    adjustSize();
 }
 
 QLabel *Etat::AddCountLabel(const QString &name)
@@ -57,6 +58,7 @@ QLabel *Etat::AddCountLabel(const QString &name)
     auto *label = new QLabel(this);
     label->setObjectName(name);
     WindowLook::MakeCream(label);
+    label->setWordWrap(true);
     layout()->addWidget(label);
     return label;
 }
@@ -106,4 +108,6 @@ void Etat::Recount()
             m_textGauge->setValue(value);
     });
     m_publisherTexts->setText(StatusCounts::PublisherTextsText(texts, supplier));
+    // A long supplier name wraps its labels onto a second line.
+    adjustSize();
 }

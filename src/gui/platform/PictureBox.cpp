@@ -48,6 +48,12 @@ int PictureBox::PrintCentred(const QString &text)
     return int(m_lines.size()) - 1;
 }
 
+void PictureBox::SetPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
 void PictureBox::SetLink(int line, bool link)
 {
     if (line >= 0 && line < m_lines.size())
@@ -89,10 +95,17 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, 0, m_picture);
     for (const Line &line : m_lines) {
         painter.setFont(line.font);
         painter.setPen(line.colour);
         painter.drawText(line.rect, Qt::AlignCenter, line.text);
+    }
+    if (m_border >= 0) {
+        painter.setPen(QPen(WinColour::ToColor(m_border), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

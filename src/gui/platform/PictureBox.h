@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QWidget>
 
 // A surface on which lines of text are printed one under the other, each with the font and
@@ -32,6 +33,11 @@ public:
     // An empty line in the current font.
     void NewLine() { PrintCentred({}); }
     void SetLink(int line, bool link);
+    // A picture drawn from the top-left corner under the lines (never greyed, even disabled).
+    void SetPicture(const QPixmap &picture);
+    const QPixmap &Picture() const { return m_picture; }
+    // A thin border around the box; -1 for none.
+    void SetBorder(int rgb) { m_border = rgb; }
     const QList<Line> &Lines() const { return m_lines; }
     // The size that shows every line with the margins.
     QSize ContentSize() const;
@@ -51,6 +57,8 @@ private:
     int LineAt(const QPoint &pos) const;
 
     QList<Line> m_lines;
+    QPixmap m_picture;
+    int m_border = -1;
     QFont m_font;
     QColor m_colour = Qt::black;
     int m_margin = 12;
