@@ -115,6 +115,11 @@ private slots:
         WindowHelpers::StripeRows(grid);
         QVERIFY(grid.rowHeight(1) > grid.rowHeight(0));
         QCOMPARE(grid.RowHeightTwips(0), 300);
+        // Larger letters make the row taller, never clipped.
+        const int before = grid.rowHeight(0);
+        grid.SetRowFont(0, { u"Arial"_s, 24.5, true, false });
+        QVERIFY(grid.rowHeight(0) > before);
+        QCOMPARE(grid.item(0, 1)->font().pointSizeF(), 24.5);
         grid.RemoveRow(0);
         QCOMPARE(grid.CellText(0, 0), u"Sol"_s);
         grid.Clear();

@@ -5,15 +5,25 @@
 #include "App.h"
 #include "ChildWindow.h"
 #include "FixtureDrive.h"
+#include "GestionRecord.h"
 #include "GuiApp.h"
+#include "GuiKeys.h"
 #include "MainToolbar.h"
 #include "MenuTree.h"
 #include "MenusMDI.h"
 #include "ScriptedPrompter.h"
 #include "TextFile.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -46,6 +56,21 @@ public:
 private:
     App &m_app;
 };
+
+// Answers the folder-code dialog once it is up: the code typed, then OK or "&Annuler".
+void AnswerFolderDialog(const QString &code, bool cancel)
+{
+    QTimer::singleShot(0, [code, cancel] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != u"ChoixSuffixe"_s || !w->isVisible())
+                continue;
+            auto *box = w->findChild<QLineEdit *>(u"Suffixe"_s);
+            box->clear();
+            GuiKeys::Type(box, code);
+            w->findChild<QPushButton *>(cancel ? u"Quitter"_s : u"OK"_s)->click();
+        }
+    });
+}
 
 int OpenChildren(const MenusMDI &frame)
 {
@@ -243,6 +268,82 @@ private slots:
         frame.resize(1200, 780);
         QCoreApplication::processEvents();
         QVERIFY(app.children.Find(u"Avertissement"_s));
+    }
+
+    void choosingAnotherFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<PromptAnswer>("quitAnswer");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("frameOpen");
+        QTest::newRow("another database")
+            << u"abc"_s << false << PromptAnswer::No << u"ABC"_s << true;
+        QTest::newRow("cancelled") << u"abc"_s << true << PromptAnswer::No << u"RVX"_s << true;
+        QTest::newRow("quit") << u"abc"_s << true << PromptAnswer::Yes << u"RVX"_s << false;
+    }
+
+    void choosingAnotherFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, cancel);
+        QFETCH(PromptAnswer, quitAnswer);
+        QFETCH(QString, code);
+        QFETCH(bool, frameOpen);
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"AMOUR"_s));
+        const QString abc = drive.Drive() + u"/Oreun/Korvelin.ABC"_s;
+        QDir().mkpath(abc);
+        GestionRecord general;
+        general.SupplierName = u"Église ABC"_s;
+        QFile gest(abc + u"/KVG-GEST.ABC"_s);
+        QVERIFY(gest.open(QIODevice::WriteOnly));
+        gest.write(general.ToBytes());
+        gest.close();
+
+        GuiApp run(drive.Drive());
+        QVERIFY(run.Start());
+        App &app = run.app();
+        MenusMDI &frame = run.Frame();
+        if (cancel)
+            run.prompter().AnswerMessage(quitAnswer);
+        AnswerFolderDialog(typed, cancel);
+        frame.Menus().Action(Command::ChoixDossier)->trigger();
+        QCOMPARE(app.session.folders.FolderCode(), code);
+        QCOMPARE(frame.isVisible(), frameOpen);
+        if (!frameOpen) {
+            QCOMPARE(TextFile::ReadLines(drive.Drive() + u"/Oreun/CntrlRvx.99"_s)->size(), 8);
+            return;
+        }
+        const bool other = code == u"ABC"_s;
+        QCOMPARE(app.session.database.Counts.SongCount, qint16(other ? 0 : 1));
+        QCOMPARE(frame.windowTitle(),
+            other ? u"Cantrelo 2007 [Église ABC]"_s : u"Cantrelo 2007 [Fournisseur d'essai]"_s);
+        QVERIFY(QFileInfo(drive.Drive() + u"/Oreun/Kvl-Txt."_s + code).isDir());
+    }
+
+    void windowMenuListsTheOpenWindows()
+    {
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        App &app = run.app();
+        MenusMDI &frame = run.Frame();
+        app.router.SetChildWindow(Command::Voir, u"VoirChant"_s, [&app] {
+            auto *w = new SongWindow(app);
+            w->setWindowTitle(u"Voir un chant"_s);
+            return w;
+        });
+        app.router.Run(Command::Voir);
+        QMenu *menu = frame.Menus().Menu(u"mnuFenetres"_s);
+        emit menu->aboutToShow();
+        QStringList captions;
+        for (const QAction *a : menu->actions())
+            captions.append(a->text());
+        // The disabled warning window is not offered.
+        QCOMPARE(captions,
+            (QStringList {
+                u"En &cascade"_s, u"&Tout fermer"_s, QString(), u"&1 Voir un chant"_s }));
+        QVERIFY(menu->actions().constLast()->isChecked());
     }
 
     void warningWindowInTheMiddleOfTheFrame()
