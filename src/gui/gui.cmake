@@ -34,3 +34,7 @@ target_link_libraries(cantrelo PRIVATE cantrelo_gui)
 # Draws the product picture committed under data/ (run by hand when the picture is to change).
 add_executable(cantrelo-make-picture EXCLUDE_FROM_ALL src/gui/tools/MakeProductPicture.cpp)
 target_link_libraries(cantrelo-make-picture PRIVATE Qt6::Gui)
+
+# An installed program finds its read-only resources in share/cantrelo beside its bin folder.
+install(TARGETS cantrelo RUNTIME DESTINATION bin)
+install(FILES data/Cantrelo.png data/distributor.ini DESTINATION share/cantrelo)
