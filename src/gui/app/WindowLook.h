@@ -11,7 +11,8 @@ class WindowLook
 public:
     static constexpr int kDarkBlue = 0x800000;
     static constexpr int kDarkRed = 0x000080;
-    static constexpr int kCream = 0xE1F8FF;
+    // RGB 255,239,213.
+    static constexpr int kCream = 255 + 256 * 239 + 65536 * 213;
     static constexpr int kRed = 0x0000FF;
     static constexpr int kBlue = 0xFF0000;
     static constexpr int kBlack = 0x000000;

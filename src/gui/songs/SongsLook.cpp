@@ -3,6 +3,7 @@
 #include "Twips.h"
 #include "WinColour.h"
 #include "WindowHelpers.h"
+#include "WindowLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ QLabel *SongsLook::DataLabel(QWidget *parent, const QString &name)
     label->setIndent(3);
     label->setTextFormat(Qt::PlainText);
     label->setFont(Arial(9));
-    SetBackground(label, kCream);
+    SetBackground(label, WindowLook::kCream);
     return label;
 }
 

@@ -13,9 +13,6 @@ class QWidget;
 class SongsLook
 {
 public:
-    // RGB 255,239,213 as a Windows colour.
-    static constexpr int kCream = 255 + 256 * 239 + 65536 * 213;
-
     static void Place(QWidget *widget, int x, int y, int width, int height);
     static QFont Arial(double points, bool bold = false);
     static void SetTextColour(QWidget *widget, int rgb);

@@ -9,6 +9,7 @@
 #include "Twips.h"
 #include "WinColour.h"
 #include "WindowHelpers.h"
+#include "WindowLook.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -73,7 +74,7 @@ VoirChant::VoirChant(App &app, QWidget *parent)
     m_texte->setReadOnly(true); // key strokes never change what was read from the file
     m_texte->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_texte->setFont(SongsLook::Arial(10.5));
-    SongsLook::SetBackground(m_texte, SongsLook::kCream);
+    SongsLook::SetBackground(m_texte, WindowLook::kCream);
     m_line = new QFrame(this);
     m_line->setObjectName(QStringLiteral("Ligne1"));
     SongsLook::SetBackground(m_line, kDarkBlue);
