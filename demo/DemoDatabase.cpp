@@ -56,7 +56,7 @@ std::vector<AdminRecord> Administrators()
             u"00200 Villeneuve", u"France", 1),
         Admin(u"PSAUTIER", u"Société du Psautier", u"8 quai des Hymnes", u"",
             u"1200 Genève-Exemple", u"Suisse", 0),
-        Admin(u"TRADUCT", u"Fonds des Traductions", u"", u"5 allée des Copistes", u"00300 Bourg",
+        Admin(u"TRADUCT", u"Fonds des Traductions", u"5 allée des Copistes", u"", u"00300 Bourg",
             u"France", 0),
     };
 }

@@ -1,5 +1,6 @@
 // cantrelo-cli as scripts use it: exact output lines, messages on stderr, exit codes.
 
+#include "CliRunner.h"
 #include "FixtureDrive.h"
 
 #include <QProcess>
@@ -7,29 +8,6 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-struct Run
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Run Cli(const QString &drive, const QStringList &args)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"HOME"_s, drive); // "Mes chants" goes to the test drive, not the real home
-    process.setProcessEnvironment(env);
-    process.start(qEnvironmentVariable("CANTRELO_CLI"), QStringList { u"--drive"_s, drive } + args);
-    process.waitForFinished(60000);
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError()) };
-}
-
-} // namespace
 
 class TestCli : public QObject
 {
@@ -43,17 +21,19 @@ private slots:
         drive.AddSong(FixtureDrive::Song(u"Amen"_s, u"Bach"_s));
         drive.AddSongbook(u"Chants d'Ici"_s, u"CHR"_s);
         drive.AddLink(1, 1, 12);
-        const Run run = Cli(drive.Drive(), { u"open"_s });
+        const CliRun run = CliRunner::Run(drive.Drive(), { u"open"_s });
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out,
             u"SongCount=1\nAdministratorCount=0\nSongbookCount=1\nThemeCount=0\n"
             "SavedListCount=0\nLinkCount=1\nCaption=Cantrelo 2007 [Éditions d'essai]\n"_s);
-        QCOMPARE(Cli(drive.Drive(), { u"titlerow"_s, u"1"_s }).out, u"Amen       (Bach)\t1\n"_s);
-        QCOMPARE(Cli(drive.Drive(), { u"references"_s, u"1"_s }).out, u"Chants d'Ici N°12\n"_s);
-        const Run found = Cli(drive.Drive(), { u"lookup"_s, u"CHR 12"_s });
+        QCOMPARE(CliRunner::Run(drive.Drive(), { u"titlerow"_s, u"1"_s }).out,
+            u"Amen       (Bach)\t1\n"_s);
+        QCOMPARE(CliRunner::Run(drive.Drive(), { u"references"_s, u"1"_s }).out,
+            u"Chants d'Ici N°12\n"_s);
+        const CliRun found = CliRunner::Run(drive.Drive(), { u"lookup"_s, u"CHR 12"_s });
         QCOMPARE(found.code, 0);
         QCOMPARE(found.out, u"1\n"_s);
-        const Run missing = Cli(drive.Drive(), { u"lookup"_s, u"2"_s });
+        const CliRun missing = CliRunner::Run(drive.Drive(), { u"lookup"_s, u"2"_s });
         QCOMPARE(missing.code, 1);
         QCOMPARE(missing.err, u"Un N° de Chant doit être compris entre 1 et 1\n"_s);
     }
@@ -61,7 +41,7 @@ private slots:
     void unknownFolderCode()
     {
         QTemporaryDir drive;
-        const Run run = Cli(drive.path(), { u"--code"_s, u"ABC"_s, u"open"_s });
+        const CliRun run = CliRunner::Run(drive.path(), { u"--code"_s, u"ABC"_s, u"open"_s });
         QCOMPARE(run.code, 2);
         QCOMPARE(run.err, u"Dossier ABC inexistant.\n"_s);
     }
@@ -69,7 +49,8 @@ private slots:
     void codeOptionIsNotSaved()
     {
         FixtureDrive drive(u"XYZ"_s);
-        QCOMPARE(Cli(drive.Drive(), { u"--code"_s, u"XYZ"_s, u"save-settings"_s }).code, 0);
+        QCOMPARE(
+            CliRunner::Run(drive.Drive(), { u"--code"_s, u"XYZ"_s, u"save-settings"_s }).code, 0);
         QFile settings(drive.Drive() + u"/Oreun/CntrlRvx.99"_s);
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QCOMPARE(settings.readAll().split('\n').value(3), QByteArray("RVX\r"));
@@ -79,11 +60,13 @@ private slots:
     {
         QTemporaryDir drive;
         QCOMPARE(
-            Cli(drive.path(), { u"match"_s, u"JÉSUS, MON ROI"_s, u"jesus roi"_s }).out, u"1\n"_s);
+            CliRunner::Run(drive.path(), { u"match"_s, u"JÉSUS, MON ROI"_s, u"jesus roi"_s }).out,
+            u"1\n"_s);
         QCOMPARE(
-            Cli(drive.path(), { u"match"_s, u"JÉSUS, MON ROI"_s, u"roi jesus"_s }).out, u"0\n"_s);
-        QCOMPARE(Cli(drive.path(), { u"make-demo"_s, u"--songs"_s, u"10"_s }).code, 0);
-        const QStringList open = Cli(drive.path(), { u"open"_s }).out.split(u'\n');
+            CliRunner::Run(drive.path(), { u"match"_s, u"JÉSUS, MON ROI"_s, u"roi jesus"_s }).out,
+            u"0\n"_s);
+        QCOMPARE(CliRunner::Run(drive.path(), { u"make-demo"_s, u"--songs"_s, u"10"_s }).code, 0);
+        const QStringList open = CliRunner::Run(drive.path(), { u"open"_s }).out.split(u'\n');
         const int songs = open.value(0).section(u'=', 1).toInt();
         QVERIFY2(songs >= 40 && songs <= 50, qPrintable(open.join(u'|')));
         QCOMPARE(open.value(2), u"SongbookCount=3"_s);

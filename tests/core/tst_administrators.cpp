@@ -6,6 +6,7 @@
 #include "FixtureDrive.h"
 #include "IndexRebuild.h"
 #include "Session.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QTest>
@@ -25,13 +26,6 @@ AdminRecord Admin(const QString &code, const QString &name, int by, const QStrin
     r.Address3 = address.value(2);
     r.Address4 = address.value(3);
     return r;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 QByteArray Order(std::initializer_list<int> numbers)
@@ -127,10 +121,10 @@ private slots:
         for (const QString &code : { u"b"_s, u"B"_s, u"É"_s, u"A"_s })
             drive.AddAdministrator(Admin(code, code, 0));
         drive.Open();
-        QCOMPARE(FileBytes(drive.DataFile(u"KVG-CADM"_s)),
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVG-CADM"_s)),
             QByteArray("b       B       \xC9       A       "));
         // By code point: upper case before lower case, accented letters last.
-        QCOMPARE(FileBytes(drive.DataFile(u"KVG-OADM"_s)), Order({ 4, 2, 1, 3 }));
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVG-OADM"_s)), Order({ 4, 2, 1, 3 }));
 
         // Stale files with the right count stay; the index command rebuilds them.
         const QByteArray staleCodes("A       A       A       A       ");
@@ -139,7 +133,7 @@ private slots:
         codes.write(staleCodes);
         codes.close();
         auto session = drive.Open();
-        QCOMPARE(FileBytes(drive.DataFile(u"KVG-CADM"_s)), staleCodes);
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVG-CADM"_s)), staleCodes);
         QCOMPARE(Administrators::FindAdministrator(session->database, u"B"_s), 0);
         IndexRebuild::RebuildAllIndexes(session->database);
         QCOMPARE(Administrators::FindAdministrator(session->database, u"B"_s), 2);
@@ -147,7 +141,7 @@ private slots:
         // A missing order file is rebuilt from the codes alone.
         QFile::remove(drive.DataFile(u"KVG-OADM"_s));
         drive.Open();
-        QCOMPARE(FileBytes(drive.DataFile(u"KVG-OADM"_s)), Order({ 4, 2, 1, 3 }));
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVG-OADM"_s)), Order({ 4, 2, 1, 3 }));
     }
 };
 

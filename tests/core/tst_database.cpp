@@ -5,6 +5,7 @@
 #include "GestionRecord.h"
 #include "RecordFile.h"
 #include "Session.h"
+#include "TestFiles.h"
 #include "TitleIndex.h"
 
 #include <QDateTime>
@@ -23,13 +24,6 @@ QByteArray RandomRecord(int length, quint32 seed)
     for (char &b : bytes)
         b = char(random.bounded(256));
     return bytes;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 } // namespace
@@ -120,12 +114,13 @@ private slots:
         QFile::remove(drive.DataFile(u"KVL-TIT"_s));
         auto session = drive.Open();
         QCOMPARE(session->database.ReadTitleLine(2), u"Amen       (Bach)"_s.leftJustified(65));
-        QCOMPARE(FileBytes(drive.DataFile(u"KVL-OCHT"_s)), staleOrder);
-        QCOMPARE(FileBytes(drive.DataFile(u"KVL-OCLE"_s)), staleOrder);
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-OCHT"_s)), staleOrder);
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-OCLE"_s)), staleOrder);
         // A wrong count is repaired.
         QFile::resize(drive.DataFile(u"KVL-OCHT"_s), 2);
         drive.Open();
-        QCOMPARE(FileBytes(drive.DataFile(u"KVL-OCHT"_s)), QByteArray("\x02\x00\x01\x00", 4));
+        QCOMPARE(
+            TestFiles::Bytes(drive.DataFile(u"KVL-OCHT"_s)), QByteArray("\x02\x00\x01\x00", 4));
     }
 
     void themeMarksGrowWithTheSongs()

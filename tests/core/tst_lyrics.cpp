@@ -5,6 +5,7 @@
 #include "LyricsFiles.h"
 #include "LyricsReader.h"
 #include "Session.h"
+#include "TestFiles.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -23,20 +24,6 @@ ChantRecord Song(const QString &letter, int number)
     song.SeriesLetter = letter;
     song.TextNumber = qint16(number);
     return song;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
 }
 
 SongLyrics Read(Session &session, int song)
@@ -155,14 +142,14 @@ private slots:
     {
         FixtureDrive drive;
         drive.AddSong(Song(u"G"_s, 1));
-        WriteBytes(
+        TestFiles::Write(
             drive.DataFile(u"KVG-CPR"_s), "$$\\Oreun\\Kvl-Txt.RVX\\PRG1.TXT\nun\rdeux\r\n\ntrois");
         auto session = drive.Open();
         QString path = u"\\Oreun\\Kvl-Txt.RVX\\prg1.txt"_s;
         const QString local = LyricsFiles::EnsureLyricsFile(session->folders, path);
         QCOMPARE(path, u"\\OREUN\\KVL-TXT.RVX\\PRG1.TXT"_s); // the caller's copy too
         QCOMPARE(local, drive.TextFolder() + u"/PRG1.TXT"_s);
-        QCOMPARE(FileBytes(local), QByteArray("un\r\ndeux\r\n\r\ntrois\r\n"));
+        QCOMPARE(TestFiles::Bytes(local), QByteArray("un\r\ndeux\r\n\r\ntrois\r\n"));
     }
 
     void emptyLooseFileIsDeletedThenRestored()
@@ -171,7 +158,7 @@ private slots:
         drive.AddSong(Song(u"G"_s, 1));
         drive.WriteText(drive.DataFile(u"KVG-CPR"_s), { kHeader + u"PRG1.TXT"_s, u"texte"_s });
         const QString loose = drive.TextFolder() + u"/PRG1.TXT"_s;
-        WriteBytes(loose, {});
+        TestFiles::Write(loose, {});
         auto session = drive.Open();
         QString path
             = LyricsFiles::LyricsFilePath(session->folders, *session->database.ReadSong(1));

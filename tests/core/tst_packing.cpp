@@ -7,6 +7,7 @@
 #include "LyricsReader.h"
 #include "Progress.h"
 #include "Session.h"
+#include "TestFiles.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -28,13 +29,6 @@ ChantRecord Song(const QString &title, const QString &letter)
     ChantRecord song = FixtureDrive::Song(title);
     song.SeriesLetter = letter;
     return song;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 QStringList Lines(const QString &path)
@@ -98,14 +92,14 @@ private slots:
             { kHeader + u"PRS4.TXT"_s, u"quatre"_s, kHeader + u"PRS2.TXT"_s, u"deux"_s, u""_s });
         const QByteArray local = TextFile::JoinLines(
             { kHeader + u"PRG3.TXT"_s, u"trois"_s, kHeader + u"PRG1.TXT"_s, u"un"_s });
-        QCOMPARE(FileBytes(drive.DataFile(u"KVL-2CPR"_s)), user);
-        QCOMPARE(FileBytes(drive.DataFile(u"KVL-1CPR"_s)), local);
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-2CPR"_s)), user);
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-1CPR"_s)), local);
         QCOMPARE(LooseFiles(drive), QStringList());
         QCOMPARE(Lines(drive.DataFile(u"KVG-CPR"_s)), publisher);
 
         QVERIFY(Pack(*session).ok);
-        QCOMPARE(FileBytes(drive.DataFile(u"KVL-2CPR"_s)), user);
-        QCOMPARE(FileBytes(drive.DataFile(u"KVL-1CPR"_s)), local);
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-2CPR"_s)), user);
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-1CPR"_s)), local);
         QCOMPARE(LooseFiles(drive), QStringList());
         QCOMPARE(TextOf(*session, 2), (QStringList { u"deux"_s, u""_s }));
     }
@@ -144,7 +138,7 @@ private slots:
         QVERIFY(Pack(*session).ok);
         // Each text with a plain name lands in the text folder, under that name only.
         QCOMPARE(LooseFiles(drive), (QStringList { u"PRG77.TXT"_s, u"PRG78.TXT"_s }));
-        QCOMPARE(FileBytes(drive.TextFolder() + u"/PRG78.TXT"_s), QByteArray("remonte\r\n"));
+        QCOMPARE(TestFiles::Bytes(drive.TextFolder() + u"/PRG78.TXT"_s), QByteArray("remonte\r\n"));
         QCOMPARE(Lines(drive.DataFile(u"KVL-1CPR"_s)),
             (QStringList { kHeader + u"PRG1.TXT"_s, u"un"_s }));
         QStringList outside;
@@ -165,7 +159,7 @@ private slots:
         drive.WriteText(drive.DataFile(u"KVL-2CPR"_s), { kHeader + u"PRG1.TXT"_s, u"un"_s });
         auto session = drive.Open();
         QVERIFY(Pack(*session).ok);
-        QCOMPARE(FileBytes(drive.DataFile(u"KVL-2CPR"_s)), QByteArray());
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-2CPR"_s)), QByteArray());
         QCOMPARE(Lines(drive.DataFile(u"KVL-1CPR"_s)),
             (QStringList { kHeader + u"PRG1.TXT"_s, u"un"_s }));
         QCOMPARE(LooseFiles(drive), QStringList());
@@ -219,7 +213,7 @@ private slots:
         const QList<QStringList> texts { { u"un"_s }, { u"deux édité"_s }, { u"trois"_s },
             { u"quatre"_s }, { u"cinq"_s }, { u"six"_s } };
         auto session = drive.Open();
-        const QByteArray storeBefore = FileBytes(drive.DataFile(store));
+        const QByteArray storeBefore = TestFiles::Bytes(drive.DataFile(store));
 
         LyricsPacking packing(session->database, Progress::None());
         const QByteArray latin = store.toLatin1();
@@ -242,7 +236,7 @@ private slots:
             QCOMPARE(cut.message,
                 u"Gain de place interrompu : impossible d'écrire %1.RVX. Aucun texte n'a été perdu."_s
                     .arg(store));
-            QCOMPARE(FileBytes(drive.DataFile(store)), storeBefore);
+            QCOMPARE(TestFiles::Bytes(drive.DataFile(store)), storeBefore);
         }
 
         // As the program finds it after a restart, then after a complete packing.

@@ -3,6 +3,7 @@
 
 #include "FixtureDrive.h"
 #include "Session.h"
+#include "TestFiles.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -11,24 +12,6 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
-} // namespace
 
 class TestSettings : public QObject
 {
@@ -82,13 +65,13 @@ private slots:
         QTemporaryDir drive;
         QDir(drive.path()).mkpath(u"Oreun"_s);
         const QString path = drive.path() + u"/Oreun/CntrlRvx.99"_s;
-        WriteBytes(path, file);
+        TestFiles::Write(path, file);
         Session session(drive.path());
         session.LoadSettings();
         QCOMPARE(session.folders.FolderCode(), code);
         QDir().mkpath(session.folders.DataFolder());
         QVERIFY(session.SaveSettings());
-        QCOMPARE(FileBytes(path), saved);
+        QCOMPARE(TestFiles::Bytes(path), saved);
     }
 
     void listSettings_data()
@@ -109,7 +92,7 @@ private slots:
         QFETCH(int, savedListNumber);
         QFETCH(QString, title);
         FixtureDrive drive;
-        WriteBytes(drive.DataFile(u"KVL-PLP"_s), file);
+        TestFiles::Write(drive.DataFile(u"KVL-PLP"_s), file);
         auto session = drive.Open();
         QCOMPARE(session->listSettings.SavedListNumber, savedListNumber);
         QCOMPARE(session->listSettings.ListTitle, title);

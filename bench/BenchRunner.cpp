@@ -1,0 +1,83 @@
+#include "BenchRunner.h"
+
+#include "BenchCase.h"
+#include "DemoDatabase.h"
+#include "Session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+bool PrepareDrive(Session &session)
+{
+    session.PrepareFolders(session.folders.Drive());
+    session.LoadSettings();
+    session.OpenFolder();
+    if (session.database.Counts.SongCount == 32767)
+        return true;
+    QString error;
+    const auto songs = DemoDatabase::ReadSongs(DemoDatabase::DefaultSourcePath(), &error);
+    session.database.CloseAllDataFiles();
+    if (songs.empty() || !DemoDatabase::Write(session.folders, songs, 32767, &error)) {
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+        return false;
+    }
+    session.OpenFolder();
+    return true;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int BenchRunner::Run(const QString &defaultFolder, const char *countHeader, LastColumn lastColumn)
+{
+    QString drive = QCoreApplication::applicationDirPath() + u'/' + defaultFolder;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args[1] == QStringLiteral("--drive"))
+        drive = args[2];
+    QDir().mkpath(drive);
+    Session session(QDir(drive).absolutePath());
+    if (!PrepareDrive(session))
+        return 1;
+    QDir::setCurrent(session.folders.RootFolder());
+
+    auto cases = BenchCase::All();
+    std::stable_sort(cases.begin(), cases.end(),
+        [](const BenchCase *a, const BenchCase *b) { return a->order < b->order; });
+    const bool ratio = lastColumn == LastColumn::RatioToFloor;
+    double floor = 0;
+    std::printf("%-58s %7s %11s %9s\n", "operation", countHeader, "median ms",
+        ratio ? "x floor" : "max ms");
+    for (const BenchCase *c : cases) {
+        std::vector<double> times;
+        int count = 0;
+        for (int i = 0; i < c->repeats; ++i) {
+            if (c->setup)
+                c->setup(session);
+            QElapsedTimer timer;
+            timer.start();
+            count = c->body(session);
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        const double median = Median(times);
+        if (c->isFloor)
+            floor = median;
+        const double last = ratio ? (floor > 0 ? median / floor : 0.0)
+                                  : *std::max_element(times.begin(), times.end());
+        std::printf(ratio ? "%-58s %7d %11.2f %9.1f\n" : "%-58s %7d %11.2f %9.2f\n",
+            c->name.toUtf8().constData(), count, median, last);
+        std::fflush(stdout);
+    }
+    return 0;
+}
