@@ -2,6 +2,7 @@
 // refreshing on activation and the song popup menu of "&Autres options".
 
 #include "App.h"
+#include "Feuille_PopUpMenus.h"
 #include "Grid.h"
 #include "ModifierChant.h"
 #include "ScriptedPrompter.h"
@@ -154,7 +155,10 @@ private slots:
         const ScriptedPrompter::Shown menu = f.prompter().Last();
         QCOMPARE(menu.kind, ScriptedPrompter::Kind::Menu);
         QVERIFY(!menu.Entry(u"Voir_Donnees"_s)->enabled);
+        QVERIFY(!menu.Entry(u"Voir_Donnees"_s)->isDefault);
         QVERIFY(menu.Entry(u"Modifier"_s)->enabled);
+        // The other windows find the entry enabled again.
+        QVERIFY(f.app().Popups().Entry(u"Voir_Donnees"_s)->isEnabled());
         QCOMPARE(f.app().session.shared.ContextSongNumber, 5);
 
         // While a window edits, the modifying entries wait; "&Modifier" then opens the manager.

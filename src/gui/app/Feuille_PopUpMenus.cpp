@@ -159,23 +159,28 @@ void Feuille_PopUpMenus::SetProjectionEntries(const QStringList &captions)
     }
 }
 
-void Feuille_PopUpMenus::EnableSongEntries(bool editing)
+void Feuille_PopUpMenus::EnableSongEntries(bool editing, const QStringList &alsoDisabled)
 {
     for (const SongEntry &entry : kSongEntries) {
         if (!entry.name)
             continue;
-        QAction *action = Entry(QString::fromLatin1(entry.name));
+        const QString name = QString::fromLatin1(entry.name);
+        QAction *action = Entry(name);
         const bool available = !entry.command || m_app.router.IsAvailable(*entry.command);
-        action->setEnabled(available && !(editing && entry.modifiesDatabase));
+        action->setEnabled(
+            available && !(editing && entry.modifiesDatabase) && !alsoDisabled.contains(name));
     }
 }
 
-void Feuille_PopUpMenus::ShowSongMenu(qint16 song, const QPoint &globalPos)
+void Feuille_PopUpMenus::ShowSongMenu(
+    qint16 song, const QPoint &globalPos, const QStringList &alsoDisabled)
 {
-    EnableSongEntries(m_app.session.shared.IsEditing());
+    EnableSongEntries(m_app.session.shared.IsEditing(), alsoDisabled);
     m_app.session.shared.ContextSongNumber = song;
     m_app.session.shared.ContextReference.clear();
-    m_app.prompter().PopupMenu(m_songs, Entry(QStringLiteral("Voir_Donnees")), globalPos);
+    QAction *defaultEntry = Entry(QStringLiteral("Voir_Donnees"));
+    m_app.prompter().PopupMenu(
+        m_songs, defaultEntry->isEnabled() ? defaultEntry : nullptr, globalPos);
     EnableSongEntries(false);
 }
 

@@ -22,9 +22,11 @@ public:
     QMenu &ExportMenu() { return m_export; }
     QAction *Entry(const QString &name) const;
 
-    // The song menu for a song of a list: its editing entries disabled while a window edits,
-    // "Voir (&Données)" as the default entry; everything enabled again afterwards.
-    void ShowSongMenu(qint16 song, const QPoint &globalPos);
+    // The song menu for a song of a list: its editing entries disabled while a window edits, and
+    // the entries named in alsoDisabled (a window that already shows the song leaves out
+    // "Voir_Donnees"); "Voir (&Données)" is the default entry while it is enabled. Everything is
+    // enabled again afterwards.
+    void ShowSongMenu(qint16 song, const QPoint &globalPos, const QStringList &alsoDisabled = {});
     // The projection's song entries 1, 2, ... (captions), placed before the first separator.
     void SetProjectionEntries(const QStringList &captions);
     // Command menus: PendingCommand emptied, the menu shown, the command read and emptied.
@@ -40,7 +42,7 @@ private:
     QAction *AddCommand(
         QMenu &menu, const QString &name, const QString &caption, const QString &command);
     QString ShowCommandMenu(QMenu &menu, QAction *defaultEntry, const QPoint &globalPos);
-    void EnableSongEntries(bool editing);
+    void EnableSongEntries(bool editing, const QStringList &alsoDisabled = {});
 
     App &m_app;
     QMenu m_songs;

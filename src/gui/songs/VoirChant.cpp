@@ -40,10 +40,6 @@ constexpr int kCopyrightTop = 5400;
 constexpr int kCopyrightHeight = 735;
 constexpr int kDarkBlue = 128 * 65536; // RGB 0,0,128
 
-// The entries of the song menu that change the database, disabled while a window edits.
-const char *const kModifyingEntries[] = { "Modifier", "Modifier_Texte", "Chant_et_themes",
-    "Chant_et_recueils", "Ajouter_ListePersonnalisee" };
-
 QLabel *TitleLabel(QWidget *parent, const QString &name, double points)
 {
     QLabel *label = SongsLook::DataLabel(parent, name);
@@ -218,28 +214,8 @@ void VoirChant::OtherOptions()
         m_number->setFocus();
         return;
     }
-    ShowPopupMenu();
-}
-
-void VoirChant::ShowPopupMenu()
-{
-    Feuille_PopUpMenus &popups = m_app.Popups();
-    SharedState &shared = m_app.session.shared;
-    QMenu &menu = popups.SongMenu();
-    QList<std::pair<QAction *, bool>> states;
-    for (QAction *action : menu.actions())
-        states.append({ action, action->isEnabled() });
-    // The song is already on view here; the modifying entries wait while a window edits.
-    popups.Entry(QStringLiteral("Voir_Donnees"))->setEnabled(false);
-    if (shared.IsEditing()) {
-        for (const char *name : kModifyingEntries)
-            popups.Entry(QString::fromLatin1(name))->setEnabled(false);
-    }
-    shared.ContextSongNumber = qint16(m_song);
-    shared.ContextReference.clear();
-    m_app.prompter().PopupMenu(menu, nullptr, QCursor::pos());
-    for (const auto &[action, enabled] : states)
-        action->setEnabled(enabled);
+    // The song is already on view here: "Voir (&Données)" has nothing to add.
+    m_app.Popups().ShowSongMenu(qint16(m_song), QCursor::pos(), { QStringLiteral("Voir_Donnees") });
 }
 
 void VoirChant::showEvent(QShowEvent *event)

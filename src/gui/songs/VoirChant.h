@@ -43,7 +43,6 @@ private:
     void Fill(const SongViewContent &view);
     void FillSongbooks(const std::vector<SongbookRow> &rows);
     void ArrangeFor(int widthTwips, int heightTwips);
-    void ShowPopupMenu();
 
     App &m_app;
     int m_song = 0;
