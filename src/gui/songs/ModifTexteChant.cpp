@@ -28,6 +28,7 @@ constexpr int kButtonsHeight = 540;
 ModifTexteChant::ModifTexteChant(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
+    , m_editing(app.session.shared)
 {
     setObjectName(QStringLiteral("ModifTexteChant"));
     setWindowTitle(QStringLiteral("Modifier le texte d'un chant"));
@@ -62,15 +63,8 @@ ModifTexteChant::ModifTexteChant(App &app, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this,
-        [this] { (m_editing ? m_abandonner : m_quitter)->click(); });
-    ++m_app.session.shared.EditingWindowCount;
+        [this] { (m_editing.IsEditing() ? m_abandonner : m_quitter)->click(); });
     EnterNumberState();
-}
-
-ModifTexteChant::~ModifTexteChant()
-{
-    if (m_editing)
-        --m_app.session.shared.EditingWindowCount;
 }
 
 void ModifTexteChant::EnterNumberState()
@@ -82,10 +76,7 @@ void ModifTexteChant::EnterNumberState()
     m_texte->setEnabled(false);
     m_enregistrer->setEnabled(false);
     m_abandonner->setEnabled(false);
-    if (m_editing) {
-        m_editing = false;
-        --m_app.session.shared.EditingWindowCount;
-    }
+    m_editing.Leave();
 }
 
 void ModifTexteChant::EnterEditState()
@@ -97,25 +88,13 @@ void ModifTexteChant::EnterEditState()
     m_texte->setEnabled(true);
     m_enregistrer->setEnabled(true);
     m_abandonner->setEnabled(true);
-    if (!m_editing) {
-        m_editing = true;
-        ++m_app.session.shared.EditingWindowCount;
-    }
+    m_editing.Enter();
     m_texte->setFocus();
 }
 
 void ModifTexteChant::Activated()
 {
-    SharedState &shared = m_app.session.shared;
-    if ((shared.ContextSongNumber != 0 || !shared.ContextReference.isEmpty())
-        && m_ok->isEnabled()) {
-        m_number->setText(shared.ContextSongNumber != 0 ? QString::number(shared.ContextSongNumber)
-                                                        : shared.ContextReference);
-        Modify();
-    }
-    shared.PendingCommand.clear();
-    shared.ContextReference.clear();
-    shared.ContextSongNumber = 0;
+    SongEntry::OpenContextSong(m_app, m_number, m_ok);
 }
 
 void ModifTexteChant::Modify()
@@ -198,9 +177,7 @@ void ModifTexteChant::resizeEvent(QResizeEvent *event)
 
 void ModifTexteChant::closeEvent(QCloseEvent *event)
 {
-    if (m_editing) {
-        event->ignore();
+    if (m_editing.RefusesClose(event))
         return;
-    }
     QWidget::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildWindow.h"
+#include "EditingState.h"
 #include "LyricsEdit.h"
 
 #include <QWidget>
@@ -19,10 +20,9 @@ class ModifTexteChant : public QWidget, public ChildWindow
     Q_OBJECT
 public:
     explicit ModifTexteChant(App &app, QWidget *parent = nullptr);
-    ~ModifTexteChant() override;
 
     void Activated() override;
-    bool IsEditing() const { return m_editing; }
+    bool IsEditing() const { return m_editing.IsEditing(); }
 
     void Modify();
     void Save();
@@ -39,7 +39,7 @@ private:
 
     App &m_app;
     LyricsEdit m_edit;
-    bool m_editing = true; // the load enters the number state, which leaves the count as it was
+    EditingState m_editing;
     bool m_placed = false;
     QLineEdit *m_number;
     QPushButton *m_ok;

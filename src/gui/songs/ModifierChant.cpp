@@ -30,6 +30,7 @@ constexpr int kFrameWidth = 2700;
 ModifierChant::ModifierChant(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
+    , m_editing(app.session.shared)
 {
     setObjectName(QStringLiteral("ModifierChant"));
     setWindowTitle(QStringLiteral("Gérer les chants"));
@@ -39,16 +40,11 @@ ModifierChant::ModifierChant(App &app, QWidget *parent)
     m_fields->Retablir()->setText(QStringLiteral("Rétablir par le copyright fourni par ")
         + app.session.database.SupplierName.trimmed());
     connect(m_fields->Retablir(), &QPushButton::clicked, this, &ModifierChant::Restore);
-    ++m_app.session.shared.EditingWindowCount;
     EnterNumberState();
     Arrange();
 }
 
-ModifierChant::~ModifierChant()
-{
-    if (m_editing) // never left in the count, whatever ends the window
-        --m_app.session.shared.EditingWindowCount;
-}
+ModifierChant::~ModifierChant() = default;
 
 void ModifierChant::BuildControls()
 {
@@ -95,7 +91,7 @@ void ModifierChant::BuildControls()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this,
-        [this] { (m_editing ? m_abandonner : m_quitter)->click(); });
+        [this] { (m_editing.IsEditing() ? m_abandonner : m_quitter)->click(); });
 }
 
 void ModifierChant::EnterNumberState()
@@ -108,10 +104,7 @@ void ModifierChant::EnterNumberState()
     for (QWidget *w : { static_cast<QWidget *>(m_number), static_cast<QWidget *>(m_ok),
              static_cast<QWidget *>(m_ajouter), static_cast<QWidget *>(m_quitter) })
         w->setEnabled(true);
-    if (m_editing) {
-        m_editing = false;
-        --m_app.session.shared.EditingWindowCount;
-    }
+    m_editing.Leave();
     UpdateDefaultButton();
 }
 
@@ -126,32 +119,20 @@ void ModifierChant::EnterEditState(bool restorable)
     m_fields->Retablir()->setEnabled(restorable);
     m_valider->setEnabled(true);
     m_abandonner->setEnabled(true);
-    if (!m_editing) {
-        m_editing = true;
-        ++m_app.session.shared.EditingWindowCount;
-    }
+    m_editing.Enter();
     m_fields->First()->setFocus();
 }
 
 void ModifierChant::UpdateDefaultButton()
 {
     const bool empty = m_number->text().isEmpty();
-    m_ok->setDefault(!empty && !m_editing);
-    m_ajouter->setDefault(empty && !m_editing);
+    m_ok->setDefault(!empty && !m_editing.IsEditing());
+    m_ajouter->setDefault(empty && !m_editing.IsEditing());
 }
 
 void ModifierChant::Activated()
 {
-    SharedState &shared = m_app.session.shared;
-    if ((shared.ContextSongNumber != 0 || !shared.ContextReference.isEmpty())
-        && m_ok->isEnabled()) {
-        m_number->setText(shared.ContextSongNumber != 0 ? QString::number(shared.ContextSongNumber)
-                                                        : shared.ContextReference);
-        Modify();
-    }
-    shared.PendingCommand.clear();
-    shared.ContextReference.clear();
-    shared.ContextSongNumber = 0;
+    SongEntry::OpenContextSong(m_app, m_number, m_ok);
 }
 
 void ModifierChant::Modify()
@@ -272,10 +253,8 @@ void ModifierChant::Arrange()
 
 void ModifierChant::closeEvent(QCloseEvent *event)
 {
-    if (m_editing) {
-        event->ignore();
+    if (m_editing.RefusesClose(event))
         return;
-    }
     RebuildOrders();
     QWidget::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildWindow.h"
+#include "EditingState.h"
 #include "SongSaver.h"
 
 #include <QWidget>
@@ -22,10 +23,10 @@ class ModifierChant : public QWidget, public ChildWindow
     Q_OBJECT
 public:
     explicit ModifierChant(App &app, QWidget *parent = nullptr);
-    ~ModifierChant() override;
+    ~ModifierChant() override; // SongFields is complete only in the .cpp
 
     void Activated() override;
-    bool IsEditing() const { return m_editing; }
+    bool IsEditing() const { return m_editing.IsEditing(); }
     int EditedSong() const { return m_edit.song; }
 
     void Modify();
@@ -50,7 +51,7 @@ private:
     App &m_app;
     std::unique_ptr<SongFields> m_fields;
     SongEdit m_edit;
-    bool m_editing = true; // the load enters the number state, which leaves the count as it was
+    EditingState m_editing;
     bool m_placed = false;
     SavedChanges m_pending;
     QLineEdit *m_number;

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "SongLookup.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 int SongEntry::Read(App &app, QLineEdit *box)
@@ -26,4 +27,18 @@ bool SongEntry::MayStartEdit(App &app, QLineEdit *box)
         QStringLiteral("Impossible de modifier ou d'ajouter un chant : Fermez certaines fenêtres"));
     box->setFocus();
     return false;
+}
+
+void SongEntry::OpenContextSong(App &app, QLineEdit *box, QAbstractButton *open)
+{
+    SharedState &shared = app.session.shared;
+    if ((shared.ContextSongNumber != 0 || !shared.ContextReference.isEmpty())
+        && open->isEnabled()) {
+        box->setText(shared.ContextSongNumber != 0 ? QString::number(shared.ContextSongNumber)
+                                                   : shared.ContextReference);
+        open->click();
+    }
+    shared.PendingCommand.clear();
+    shared.ContextReference.clear();
+    shared.ContextSongNumber = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class App;
+class QAbstractButton;
 class QLineEdit;
 
 // The number-or-reference box of the song windows: a number is rewritten as the whole number it
@@ -14,4 +15,8 @@ public:
     // "Impossible de modifier ou d'ajouter un chant : Fermez certaines fenêtres" when another
     // window edits the database; true when this one may start an edit.
     static bool MayStartEdit(App &app, QLineEdit *box);
+    // The song another window chose (ContextSongNumber, else ContextReference) is written into
+    // the box and opened with the button, when the button is enabled; either way the choice and
+    // the pending command are forgotten afterwards.
+    static void OpenContextSong(App &app, QLineEdit *box, QAbstractButton *open);
 };

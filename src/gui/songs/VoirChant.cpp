@@ -149,19 +149,11 @@ void VoirChant::BuildSongbookGrid()
 
 void VoirChant::Activated()
 {
-    SharedState &shared = m_app.session.shared;
     if (m_song != 0) {
         if (const auto view = SongView::Compose(m_app.session.database, m_song))
             Fill(*view);
     }
-    if (shared.ContextSongNumber != 0 || !shared.ContextReference.isEmpty()) {
-        m_number->setText(shared.ContextSongNumber != 0 ? QString::number(shared.ContextSongNumber)
-                                                        : shared.ContextReference);
-        Display();
-    }
-    shared.PendingCommand.clear();
-    shared.ContextReference.clear();
-    shared.ContextSongNumber = 0;
+    SongEntry::OpenContextSong(m_app, m_number, m_voir);
 }
 
 void VoirChant::Display()
