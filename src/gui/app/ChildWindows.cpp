@@ -28,6 +28,12 @@ QMdiSubWindow *ChildWindows::SubWindowOf(const QWidget *child)
     return nullptr;
 }
 
+void ChildWindows::Close(QWidget *child)
+{
+    QMdiSubWindow *sub = SubWindowOf(child);
+    sub ? sub->close() : child->close();
+}
+
 QWidget *ChildWindows::Find(const QString &name) const
 {
     if (!m_area)

@@ -23,6 +23,9 @@ public:
         const QString &name, const Factory &factory, Qt::WindowFlags flags = Qt::SubWindow);
     QWidget *Find(const QString &name) const;
     static QMdiSubWindow *SubWindowOf(const QWidget *child);
+    // Closes a child window through its frame, so that the frame goes too; a window outside the
+    // area closes itself.
+    static void Close(QWidget *child);
     // Closes the active child window (the topmost one when none is active) again and again until
     // there is none; the first window that refuses to close ends the loop. False then.
     bool CloseAll();

@@ -54,10 +54,7 @@ ModifTexteChant::ModifTexteChant(App &app, QWidget *parent)
     connect(m_number, &QLineEdit::textChanged, m_title, &QLabel::clear);
     connect(m_number, &QLineEdit::returnPressed, m_ok, &QPushButton::click);
     connect(m_ok, &QPushButton::clicked, this, &ModifTexteChant::Modify);
-    connect(m_quitter, &QPushButton::clicked, this, [this] {
-        QMdiSubWindow *sub = ChildWindows::SubWindowOf(this);
-        sub ? sub->close() : close();
-    });
+    connect(m_quitter, &QPushButton::clicked, this, [this] { ChildWindows::Close(this); });
     connect(m_enregistrer, &QPushButton::clicked, this, &ModifTexteChant::Save);
     connect(m_abandonner, &QPushButton::clicked, this, &ModifTexteChant::Abandon);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

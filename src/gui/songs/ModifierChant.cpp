@@ -75,10 +75,7 @@ void ModifierChant::BuildControls()
         [this] { m_number->text().isEmpty() ? m_ajouter->click() : m_ok->click(); });
     connect(m_ok, &QPushButton::clicked, this, &ModifierChant::Modify);
     connect(m_ajouter, &QPushButton::clicked, this, &ModifierChant::Add);
-    connect(m_quitter, &QPushButton::clicked, this, [this] {
-        QMdiSubWindow *sub = ChildWindows::SubWindowOf(this);
-        sub ? sub->close() : close();
-    });
+    connect(m_quitter, &QPushButton::clicked, this, [this] { ChildWindows::Close(this); });
     connect(m_valider, &QPushButton::clicked, this, &ModifierChant::Validate);
     connect(m_abandonner, &QPushButton::clicked, this, &ModifierChant::Abandon);
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);

@@ -95,10 +95,7 @@ void VoirChant::BuildButtons()
     m_voir->setDefault(true);
     connect(m_voir, &QPushButton::clicked, this, &VoirChant::Display);
     connect(m_autre, &QPushButton::clicked, this, &VoirChant::OtherOptions);
-    connect(m_quitter, &QPushButton::clicked, this, [this] {
-        QMdiSubWindow *sub = ChildWindows::SubWindowOf(this);
-        sub ? sub->close() : close();
-    });
+    connect(m_quitter, &QPushButton::clicked, this, [this] { ChildWindows::Close(this); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_quitter, &QPushButton::click);
