@@ -1,7 +1,6 @@
 // Pictures of the song windows inside the main window, for a look by eye:
 //   cantrelo-cli --drive DRIVE make-demo
-//   CANTRELO_SHOTS=DIR CANTRELO_SHOTS_DRIVE=DRIVE xvfb-run -s "-screen 0 1920x1080x24" \
-//       tests/gui_tst_songs_shots
+//   CANTRELO_SHOTS=DIR CANTRELO_SHOTS_DRIVE=DRIVE xvfb-run -s "-screen 0 1920x1080x24" tests/gui_tst_songs_shots
 // Skipped in the normal test run.
 
 #include "App.h"

@@ -10,7 +10,7 @@ class WindowLook
 {
 public:
     static constexpr int kDarkBlue = 0x800000;
-    static constexpr int kDarkRed = 0x000080;
+    static constexpr int kDarkRed = 0x0000C0; // RGB 192,0,0: translated titles
     // RGB 255,239,213.
     static constexpr int kCream = 255 + 256 * 239 + 65536 * 213;
     static constexpr int kRed = 0x0000FF;

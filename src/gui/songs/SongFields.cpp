@@ -2,6 +2,7 @@
 
 #include "SongsLook.h"
 #include "WindowHelpers.h"
+#include "WindowLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kDarkBlue = 128 * 65536; // RGB 0,0,128
-constexpr int kDarkRed = 192; // RGB 192,0,0
 constexpr int kRowHeight = 330;
 constexpr int kRowStep = 390;
 constexpr int kMargin = 120;
@@ -58,9 +57,9 @@ SongFields::SongFields(QWidget *window)
         m_boxes.append(AddBox(window, field));
     m_originals->setBuddy(m_boxes[Titre1]);
     for (int i : { Titre1, Titre2 })
-        SongsLook::SetTextColour(m_boxes[i], kDarkBlue);
+        SongsLook::SetTextColour(m_boxes[i], WindowLook::kDarkBlue);
     for (int i : { Titre1Trdn, Titre2Trdn })
-        SongsLook::SetTextColour(m_boxes[i], kDarkRed);
+        SongsLook::SetTextColour(m_boxes[i], WindowLook::kDarkRed);
     for (int i : { Titre1, Titre2, Titre1Trdn, Titre2Trdn })
         m_boxes[i]->setFont(SongsLook::Arial(9.75, true));
     m_retablir = new QPushButton(window);

@@ -38,14 +38,13 @@ constexpr int kGridTop = 4140;
 constexpr int kGridHeight = 1215;
 constexpr int kCopyrightTop = 5400;
 constexpr int kCopyrightHeight = 735;
-constexpr int kDarkBlue = 128 * 65536; // RGB 0,0,128
 
 QLabel *TitleLabel(QWidget *parent, const QString &name, double points)
 {
     QLabel *label = SongsLook::DataLabel(parent, name);
     label->setFont(SongsLook::Arial(points, true));
     label->setWordWrap(true);
-    SongsLook::SetTextColour(label, kDarkBlue);
+    SongsLook::SetTextColour(label, WindowLook::kDarkBlue);
     return label;
 }
 
@@ -73,7 +72,7 @@ VoirChant::VoirChant(App &app, QWidget *parent)
     SongsLook::SetBackground(m_texte, WindowLook::kCream);
     m_line = new QFrame(this);
     m_line->setObjectName(QStringLiteral("Ligne1"));
-    SongsLook::SetBackground(m_line, kDarkBlue);
+    SongsLook::SetBackground(m_line, WindowLook::kDarkBlue);
     ArrangeFor(kDesignWidth, kDesignHeight);
 }
 
