@@ -21,9 +21,8 @@ bool PrepareDrive(Session &session)
     if (session.database.Counts.SongCount == 32767)
         return true;
     QString error;
-    const auto songs = DemoDatabase::ReadSongs(DemoDatabase::DefaultSourcePath(), &error);
     session.database.CloseAllDataFiles();
-    if (songs.empty() || !DemoDatabase::Write(session.folders, songs, 32767, &error)) {
+    if (!DemoDatabase::WriteFromSource(session.folders, 32767, &error)) {
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return false;
     }

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 
 namespace {
 
@@ -141,6 +140,29 @@ bool WriteRecords(const QString &path, const QByteArray &bytes, QString *error)
     return false;
 }
 
+// The record text named by a key of the source file, or nullptr.
+QString *TextFieldOf(DemoDatabase::Song &song, const QString &key)
+{
+    using Field = QString DemoDatabase::Song::*;
+    static const std::pair<const char *, Field> kFields[] = {
+        { "Titre1", &DemoDatabase::Song::Titre1 },
+        { "Titre2", &DemoDatabase::Song::Titre2 },
+        { "Titre1Trdn", &DemoDatabase::Song::Titre1Trdn },
+        { "Titre2Trdn", &DemoDatabase::Song::Titre2Trdn },
+        { "Auteur1", &DemoDatabase::Song::Auteur1 },
+        { "Auteur2", &DemoDatabase::Song::Auteur2 },
+        { "References", &DemoDatabase::Song::References },
+        { "Source", &DemoDatabase::Song::Source },
+        { "Cle", &DemoDatabase::Song::Cle },
+        { "Tempo", &DemoDatabase::Song::Tempo },
+    };
+    for (const auto &[name, field] : kFields) {
+        if (key == QLatin1String(name))
+            return &(song.*field);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString DemoDatabase::DefaultSourcePath()
@@ -181,19 +203,7 @@ std::vector<DemoDatabase::Song> DemoDatabase::ReadSongs(const QString &path, QSt
                 continue;
             const QString key = line.left(colon).trimmed();
             const QString value = line.mid(colon + 1).trimmed();
-            QHash<QString, QString *> fields {
-                { QStringLiteral("Titre1"), &song->Titre1 },
-                { QStringLiteral("Titre2"), &song->Titre2 },
-                { QStringLiteral("Titre1Trdn"), &song->Titre1Trdn },
-                { QStringLiteral("Titre2Trdn"), &song->Titre2Trdn },
-                { QStringLiteral("Auteur1"), &song->Auteur1 },
-                { QStringLiteral("Auteur2"), &song->Auteur2 },
-                { QStringLiteral("References"), &song->References },
-                { QStringLiteral("Source"), &song->Source },
-                { QStringLiteral("Cle"), &song->Cle },
-                { QStringLiteral("Tempo"), &song->Tempo },
-            };
-            if (QString *field = fields.value(key))
+            if (QString *field = TextFieldOf(*song, key))
                 *field = value;
             else if (key == QStringLiteral("Recueils"))
                 for (const QString &ref : value.split(u';', Qt::SkipEmptyParts))
@@ -327,4 +337,10 @@ bool DemoDatabase::Write(
         && WriteRecords(path("KVG-REC"), files.songbooks, error)
         && WriteRecords(path("KVL-CREC"), files.links, error)
         && WriteRecords(path("KVG-CREC"), files.links, error);
+}
+
+bool DemoDatabase::WriteFromSource(const Folders &folders, int syntheticSongs, QString *error)
+{
+    const std::vector<Song> songs = ReadSongs(DefaultSourcePath(), error);
+    return !songs.empty() && Write(folders, songs, syntheticSongs, error);
 }

@@ -27,5 +27,7 @@ public:
     // Writes every data file into the data folder of the folders' code (created when missing).
     static bool Write(
         const Folders &folders, const std::vector<Song> &songs, int syntheticSongs, QString *error);
+    // Reads the hymn source file of the build and writes the database from it.
+    static bool WriteFromSource(const Folders &folders, int syntheticSongs, QString *error);
     static QString DefaultSourcePath();
 };

@@ -75,10 +75,9 @@ int MakeDemo(CliContext &c)
     if (c.args.size() >= 2 && c.args[0] == QStringLiteral("--songs"))
         synthetic = c.args[1].toInt();
     QString error;
-    const auto songs = DemoDatabase::ReadSongs(DemoDatabase::DefaultSourcePath(), &error);
     Session &s = c.session;
     s.database.CloseAllDataFiles();
-    if (songs.empty() || !DemoDatabase::Write(s.folders, songs, synthetic, &error)) {
+    if (!DemoDatabase::WriteFromSource(s.folders, synthetic, &error)) {
         c.Err(error);
         return 1;
     }

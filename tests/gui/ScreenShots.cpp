@@ -30,8 +30,7 @@ bool MakeDemo(const QString &drive)
     session.LoadSettings();
     QDir().mkpath(session.folders.DataFolder());
     QString error;
-    const auto songs = DemoDatabase::ReadSongs(DemoDatabase::DefaultSourcePath(), &error);
-    return !songs.empty() && DemoDatabase::Write(session.folders, songs, 0, &error);
+    return DemoDatabase::WriteFromSource(session.folders, 0, &error);
 }
 
 void Save(QWidget &widget, const QString &folder, const QString &name)
