@@ -2,7 +2,7 @@
 
 #include "BenchCase.h"
 #include "DemoDatabase.h"
-#include "Session.h"
+#include "session/Session.h"
 
 #include <QCoreApplication>
 #include <QDir>

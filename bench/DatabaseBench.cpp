@@ -1,10 +1,11 @@
 // Opening, lookup and title scans at 32,767 songs.
 
 #include "BenchCase.h"
-#include "Cp1252.h"
-#include "ExtractPattern.h"
-#include "Session.h"
-#include "SongLookup.h"
+#include "indexes/IndexRebuild.h"
+#include "search/ExtractPattern.h"
+#include "session/Session.h"
+#include "songs/SongLookup.h"
+#include "util/Cp1252.h"
 
 #include <QFile>
 
@@ -24,7 +25,7 @@ void DeleteTitleIndexes(Session &s)
 
 int OpenDatabase(Session &s)
 {
-    s.database.OpenDatabase();
+    IndexRebuild::OpenDatabase(s.database);
     return s.database.Counts.SongCount;
 }
 

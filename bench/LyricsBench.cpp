@@ -2,11 +2,12 @@
 // indexes missing, at 32,767 songs.
 
 #include "BenchCase.h"
-#include "LyricsFiles.h"
-#include "LyricsPacking.h"
-#include "LyricsReader.h"
-#include "Session.h"
-#include "StoreIndex.h"
+#include "indexes/IndexRebuild.h"
+#include "lyrics/LyricsFiles.h"
+#include "lyrics/LyricsPacking.h"
+#include "lyrics/LyricsReader.h"
+#include "lyrics/StoreIndex.h"
+#include "session/Session.h"
 
 #include <QFile>
 
@@ -79,7 +80,7 @@ void DeleteAdministratorIndexes(Session &s)
 
 int OpenDatabase(Session &s)
 {
-    s.database.OpenDatabase();
+    IndexRebuild::OpenDatabase(s.database);
     return s.database.Counts.SongCount;
 }
 

@@ -3,11 +3,11 @@
 // followed by the repaint the audience waits for.
 
 #include "BenchCase.h"
-#include "LyricsFiles.h"
-#include "Session.h"
-#include "SlideLoader.h"
-#include "SlideView.h"
-#include "TextFile.h"
+#include "lyrics/LyricsFiles.h"
+#include "projection/SlideLoader.h"
+#include "projection/SlideView.h"
+#include "session/Session.h"
+#include "util/TextFile.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -80,7 +80,8 @@ void Paint()
 int DrawSong(Session &s)
 {
     Stage &stage = TheStage();
-    std::optional<SlideInput> input = SlideLoader::Gather(s, kSong);
+    std::optional<SlideInput> input
+        = SlideLoader::Gather(s.database, s.settings, s.listSettings.ContractNumber, kSong);
     Slide slide;
     SlideComposer::Compose(*input, slide);
     stage.view.background().SetTiled(input->settings.mosaic);
@@ -104,7 +105,10 @@ const BenchCase kCompose(
     QStringLiteral("slide: compose a 200-line song (rows as data)"), 400, Prepare,
     [](Session &s) {
         Slide slide;
-        return SlideLoader::Load(s, kSong, slide) ? slide.RowCount() : 0;
+        return SlideLoader::Load(
+                   s.database, s.settings, s.listSettings.ContractNumber, kSong, slide)
+            ? slide.RowCount()
+            : 0;
     },
     21);
 
@@ -154,7 +158,7 @@ const BenchCase kTiled(
     [](Session &s) {
         static SlideView tiled;
         Slide slide;
-        SlideLoader::Load(s, kSong, slide);
+        SlideLoader::Load(s.database, s.settings, s.listSettings.ContractNumber, kSong, slide);
         tiled.SetWidth(kScreen.width());
         tiled.SetSlide(std::move(slide));
         QPainter painter(&TheStage().screen);

@@ -2,10 +2,10 @@
 // manager writes on saving and rebuilds on leaving.
 
 #include "BenchCase.h"
-#include "Session.h"
-#include "SongSaver.h"
-#include "SongView.h"
-#include "TitleIndex.h"
+#include "indexes/TitleIndex.h"
+#include "session/Session.h"
+#include "songs/SongSaver.h"
+#include "songs/SongView.h"
 
 #include <cstdio>
 

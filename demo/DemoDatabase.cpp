@@ -1,14 +1,14 @@
 #include "DemoDatabase.h"
 
-#include "AdminRecord.h"
-#include "CaseInsensitivePath.h"
-#include "ChantRecord.h"
-#include "ChantRecueilLink.h"
-#include "Folders.h"
-#include "GestionRecord.h"
-#include "NumberText.h"
-#include "RecueilRecord.h"
-#include "TextFile.h"
+#include "records/AdminRecord.h"
+#include "records/ChantRecord.h"
+#include "records/ChantRecueilLink.h"
+#include "records/GestionRecord.h"
+#include "records/RecueilRecord.h"
+#include "settings/Folders.h"
+#include "util/CaseInsensitivePath.h"
+#include "util/NumberText.h"
+#include "util/TextFile.h"
 
 #include <QDir>
 #include <QFile>

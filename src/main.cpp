@@ -1,10 +1,10 @@
 // The program: start-up (folders, settings, folder code, database), then the main window.
 
-#include "App.h"
-#include "LaunchOptions.h"
-#include "MenusMDI.h"
-#include "QtPrompter.h"
-#include "StartUp.h"
+#include "app/App.h"
+#include "app/LaunchOptions.h"
+#include "app/MenusMDI.h"
+#include "app/StartUp.h"
+#include "platform/QtPrompter.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -2,10 +2,10 @@
 
 #include "CliCommand.h"
 #include "DemoDatabase.h"
-#include "SearchMatch.h"
-#include "Session.h"
-#include "SongLookup.h"
-#include "SongTexts.h"
+#include "search/SearchMatch.h"
+#include "session/Session.h"
+#include "songs/SongLookup.h"
+#include "songs/SongTexts.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Commands on lyrics, copyright administrators, index rebuild and packing.
 
-#include "Administrators.h"
 #include "CliCommand.h"
-#include "IndexRebuild.h"
-#include "LyricsPacking.h"
-#include "LyricsReader.h"
-#include "NumberText.h"
-#include "Session.h"
+#include "indexes/IndexRebuild.h"
+#include "lyrics/LyricsPacking.h"
+#include "lyrics/LyricsReader.h"
+#include "records/Administrators.h"
+#include "session/Session.h"
+#include "util/NumberText.h"
 
 namespace {
 

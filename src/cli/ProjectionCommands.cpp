@@ -1,10 +1,10 @@
 // The slide of a song as text, for scripts and checks.
 
 #include "CliCommand.h"
-#include "NumberText.h"
-#include "Session.h"
-#include "Slide.h"
-#include "SlideLoader.h"
+#include "projection/Slide.h"
+#include "projection/SlideLoader.h"
+#include "session/Session.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ int SlideRows(CliContext &c)
     if (!numeric)
         return 64;
     Slide slide;
-    if (!SlideLoader::Load(c.session, number, slide)) {
+    if (!SlideLoader::Load(c.session.database, c.session.settings,
+            c.session.listSettings.ContractNumber, number, slide)) {
         c.Err(QStringLiteral("Un N° de Chant doit être compris entre 1 et ")
             + NumberText::Plain(c.session.database.Counts.SongCount));
         return 1;

@@ -1,10 +1,10 @@
 // Commands on one song: what the song viewer shows of it.
 
 #include "CliCommand.h"
-#include "RecordBytes.h"
-#include "Session.h"
-#include "SongLookup.h"
-#include "SongView.h"
+#include "records/RecordBytes.h"
+#include "session/Session.h"
+#include "songs/SongLookup.h"
+#include "songs/SongView.h"
 
 namespace {
 

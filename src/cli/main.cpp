@@ -3,7 +3,7 @@
 // window (folders, settings, opening the folder), then works on that database.
 
 #include "CliCommand.h"
-#include "Session.h"
+#include "session/Session.h"
 
 #include <QCoreApplication>
 #include <QDir>

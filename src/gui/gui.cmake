@@ -1,12 +1,12 @@
 # The windows: a static library holding every window and platform layer, and the program.
-# Each subfolder of src/gui is one group of windows; its sources are collected and its folder is
-# an include folder, so that adding a class or a whole subfolder never means editing this file.
+# Each subfolder of src/gui is one group of windows; its sources are collected, so that adding a
+# class or a whole subfolder never means editing this file. Includes name their folder from
+# src/gui ("app/App.h").
 file(GLOB GUI_FOLDERS LIST_DIRECTORIES true CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/src/gui/*)
 # A build may hold back window groups still being written (a list of folder names to build).
 set(CANTRELO_GUI_ONLY "" CACHE STRING "Build only these src/gui subfolders (empty: all)")
 set(GUI_SOURCES)
-set(GUI_INCLUDES)
 foreach(folder ${GUI_FOLDERS})
   get_filename_component(name ${folder} NAME)
   if(NOT IS_DIRECTORY ${folder} OR name STREQUAL "tools")
@@ -17,11 +17,10 @@ foreach(folder ${GUI_FOLDERS})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   list(APPEND GUI_SOURCES ${sources})
-  list(APPEND GUI_INCLUDES ${folder})
 endforeach()
 
 add_library(cantrelo_gui STATIC ${GUI_SOURCES})
-target_include_directories(cantrelo_gui PUBLIC ${GUI_INCLUDES})
+target_include_directories(cantrelo_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/gui)
 target_link_libraries(cantrelo_gui PUBLIC cantrelo_core Qt6::Widgets Qt6::PrintSupport)
 # Read-only resources (product picture, distributor identification) when running from the build
 # tree; an installed program finds them beside itself.

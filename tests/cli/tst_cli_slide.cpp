@@ -2,7 +2,7 @@
 
 #include "CliRunner.h"
 #include "FixtureDrive.h"
-#include "SongCfgFile.h"
+#include "projection/SongCfgFile.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // Copyright administrators: name chains and addresses, lookup by code, and the code and order
 // files kept beside KVG-ADMT.
 
-#include "AdministratorIndex.h"
-#include "Administrators.h"
 #include "FixtureDrive.h"
-#include "IndexRebuild.h"
-#include "Session.h"
 #include "TestFiles.h"
+#include "indexes/AdministratorIndex.h"
+#include "indexes/IndexRebuild.h"
+#include "records/Administrators.h"
+#include "session/Session.h"
 
 #include <QFile>
 #include <QTest>

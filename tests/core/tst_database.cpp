@@ -2,11 +2,11 @@
 // rebuilt only when their record count is wrong.
 
 #include "FixtureDrive.h"
-#include "GestionRecord.h"
-#include "RecordFile.h"
-#include "Session.h"
 #include "TestFiles.h"
-#include "TitleIndex.h"
+#include "indexes/TitleIndex.h"
+#include "records/GestionRecord.h"
+#include "records/RecordFile.h"
+#include "session/Session.h"
 
 #include <QDateTime>
 #include <QFile>

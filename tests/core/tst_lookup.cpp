@@ -2,10 +2,10 @@
 // files, whose songs with equal keys must come out as the gap sort leaves them.
 
 #include "FixtureDrive.h"
-#include "Session.h"
-#include "SongLookup.h"
-#include "SongTexts.h"
-#include "TitleIndex.h"
+#include "indexes/TitleIndex.h"
+#include "session/Session.h"
+#include "songs/SongLookup.h"
+#include "songs/SongTexts.h"
 
 #include <QFile>
 #include <QTest>

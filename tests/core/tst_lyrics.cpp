@@ -2,11 +2,11 @@
 // copyright block, and copyright lines composed from the record.
 
 #include "FixtureDrive.h"
-#include "LyricsFiles.h"
-#include "LyricsReader.h"
-#include "Session.h"
 #include "TestFiles.h"
-#include "TextFile.h"
+#include "lyrics/LyricsFiles.h"
+#include "lyrics/LyricsReader.h"
+#include "session/Session.h"
+#include "util/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The one matching rule of every search, and the table of found songs.
 
-#include "FoundSongs.h"
-#include "SearchMatch.h"
+#include "search/FoundSongs.h"
+#include "search/SearchMatch.h"
 
 #include <QTest>
 

@@ -2,13 +2,13 @@
 // and that no text is lost when it is cut short.
 
 #include "FixtureDrive.h"
-#include "LyricsFiles.h"
-#include "LyricsPacking.h"
-#include "LyricsReader.h"
-#include "Progress.h"
-#include "Session.h"
 #include "TestFiles.h"
-#include "TextFile.h"
+#include "lyrics/LyricsFiles.h"
+#include "lyrics/LyricsPacking.h"
+#include "lyrics/LyricsReader.h"
+#include "session/Session.h"
+#include "util/Progress.h"
+#include "util/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,9 +2,9 @@
 // start-up steps that need no window.
 
 #include "FixtureDrive.h"
-#include "Session.h"
 #include "TestFiles.h"
-#include "TextFile.h"
+#include "session/Session.h"
+#include "util/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The slide of a song as data: which settings decide its look, the rows it is made of, and the
 // moves and size steps the operator makes during a meeting.
 
-#include "ProjectionSettings.h"
-#include "Settings.h"
-#include "Slide.h"
-#include "SlideComposer.h"
-#include "SongCfgFile.h"
-#include "TextFile.h"
+#include "projection/ProjectionSettings.h"
+#include "projection/Slide.h"
+#include "projection/SlideComposer.h"
+#include "projection/SongCfgFile.h"
+#include "settings/Settings.h"
+#include "util/TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,12 +3,12 @@
 // file; and the projection's list of songs read from the personal list file.
 
 #include "FixtureDrive.h"
-#include "ProjectionList.h"
-#include "Session.h"
-#include "SlideLoader.h"
-#include "SongCfgFile.h"
-#include "TextFile.h"
-#include "TitleProposals.h"
+#include "projection/ProjectionList.h"
+#include "projection/SlideLoader.h"
+#include "projection/SongCfgFile.h"
+#include "search/TitleProposals.h"
+#include "session/Session.h"
+#include "util/TextFile.h"
 
 #include <QFile>
 #include <QTest>
@@ -23,6 +23,11 @@ class TestSlideSources : public QObject
     std::unique_ptr<Session> m_session;
 
     QString Lyrics(const QString &name) const { return m_drive.TextFolder() + u'/' + name; }
+    bool Load(int song, Slide &slide, ProjectionSettings *resolved = nullptr)
+    {
+        return SlideLoader::Load(m_session->database, m_session->settings,
+            m_session->listSettings.ContractNumber, song, slide, resolved);
+    }
 
 private slots:
     void initTestCase()
@@ -62,7 +67,7 @@ private slots:
     void publisherSongFromTheStore()
     {
         Slide slide;
-        QVERIFY(SlideLoader::Load(*m_session, 1, slide));
+        QVERIFY(Load(1, slide));
         QCOMPARE(slide.RowCount(), 3 * (3 + 5));
         QCOMPARE(slide.rows[0].text, u"Traduit"_s);
         QCOMPARE(slide.rows[2].text, u"Ligne un"_s);
@@ -76,7 +81,7 @@ private slots:
     void copyrightLineOfTheFile()
     {
         Slide slide;
-        QVERIFY(SlideLoader::Load(*m_session, 2, slide));
+        QVERIFY(Load(2, slide));
         QCOMPARE(slide.RowCount(), 3 * (1 + 5));
         QCOMPARE(slide.rows[4].text, u"B\n©Texte et musique : B"_s);
     }
@@ -84,7 +89,7 @@ private slots:
     void missingLyricsLeaveNoFile()
     {
         Slide slide;
-        QVERIFY(SlideLoader::Load(*m_session, 3, slide));
+        QVERIFY(Load(3, slide));
         QCOMPARE(slide.RowCount(), 15);
         QCOMPARE(slide.rows[3].text, u"\n©  \nContrat RVX n° C-42"_s);
         QVERIFY(!QFile::exists(Lyrics(u"PRG3.TXT"_s)));
@@ -93,7 +98,7 @@ private slots:
     void userSong()
     {
         Slide slide;
-        QVERIFY(SlideLoader::Load(*m_session, 4, slide));
+        QVERIFY(Load(4, slide));
         QCOMPARE(slide.rows[2].text, u"À nous"_s);
         QCOMPARE(slide.rows[4].text, u"Nous\n\nContrat RVX n° C-42"_s);
     }
@@ -105,14 +110,14 @@ private slots:
         QVERIFY(SongCfgFile::Write(path, { u"fond.jpg"_s, u"255"_s, u"N30O"_s, u"Serif"_s }));
         Slide slide;
         ProjectionSettings settings;
-        QVERIFY(SlideLoader::Load(*m_session, 2, slide, &settings));
+        QVERIFY(Load(2, slide, &settings));
         QCOMPARE(settings.picturePath, u"fond.jpg"_s);
         QVERIFY(!settings.mosaic);
         QCOMPARE(slide.rows[2].size, 30.0);
         QCOMPARE(slide.rows[2].font, u"Serif"_s);
         QVERIFY(slide.rows[2].threeD);
         SongCfgFile::Remove(path);
-        QVERIFY(SlideLoader::Load(*m_session, 2, slide, &settings));
+        QVERIFY(Load(2, slide, &settings));
         QCOMPARE(slide.rows[2].size, 24.0);
         QVERIFY(settings.mosaic);
     }
@@ -120,8 +125,8 @@ private slots:
     void songOutsideTheFile()
     {
         Slide slide;
-        QVERIFY(!SlideLoader::Load(*m_session, 0, slide));
-        QVERIFY(!SlideLoader::Load(*m_session, 5, slide));
+        QVERIFY(!Load(0, slide));
+        QVERIFY(!Load(5, slide));
     }
 
     void titleProposals()

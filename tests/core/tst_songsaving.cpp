@@ -1,12 +1,12 @@
 // Saving songs: the song manager's record, title line, flags and copyright block rules, and the
 // lyrics editor's save that keeps the block. Every case reads back the bytes it wrote.
 
-#include "Cp1252.h"
 #include "FixtureDrive.h"
-#include "LyricsEdit.h"
-#include "Session.h"
-#include "SongSaver.h"
-#include "TitleIndex.h"
+#include "indexes/TitleIndex.h"
+#include "lyrics/LyricsEdit.h"
+#include "session/Session.h"
+#include "songs/SongSaver.h"
+#include "util/Cp1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // composed from the record and the lyrics file's block, and the songbooks in use.
 
 #include "FixtureDrive.h"
-#include "Session.h"
-#include "SongView.h"
+#include "session/Session.h"
+#include "songs/SongView.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The porting rules: windows-1252 bytes, line ends, upper case, number texts, names whose case
 // differs, and logical paths that must stay inside the root folder.
 
-#include "AnsiCase.h"
-#include "CaseInsensitivePath.h"
-#include "Cp1252.h"
-#include "LogicalPath.h"
-#include "NumberText.h"
-#include "TextFile.h"
+#include "util/AnsiCase.h"
+#include "util/CaseInsensitivePath.h"
+#include "util/Cp1252.h"
+#include "util/LogicalPath.h"
+#include "util/NumberText.h"
+#include "util/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,17 +2,17 @@
 // picture, the status window, the about box, the folder-code dialog and a striped grid over the
 // demo database, at 1280 x 800, into PNG files of DIR, for a look by eye.
 
-#include "App.h"
-#include "Avertissement.h"
-#include "ChoixSuffixe.h"
 #include "DemoDatabase.h"
-#include "Etat.h"
-#include "Feuille_PopUpMenus.h"
-#include "Grid.h"
 #include "GuiApp.h"
-#include "MenusMDI.h"
-#include "Session.h"
-#include "WindowHelpers.h"
+#include "app/App.h"
+#include "app/ChoixSuffixe.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "app/MenusMDI.h"
+#include "app/WindowHelpers.h"
+#include "maintenance/Avertissement.h"
+#include "maintenance/Etat.h"
+#include "platform/Grid.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QDir>

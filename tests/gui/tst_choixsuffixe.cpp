@@ -1,13 +1,13 @@
 // The folder-code dialog: typed letters in upper case, a code accepted only when its general
 // record file exists, and leaving it by "&Annuler" or the close box asking whether to quit.
 
-#include "App.h"
-#include "ChoixSuffixe.h"
 #include "FixtureDrive.h"
-#include "GestionRecord.h"
 #include "GuiApp.h"
 #include "GuiKeys.h"
 #include "ScriptedPrompter.h"
+#include "app/App.h"
+#include "app/ChoixSuffixe.h"
+#include "records/GestionRecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The grid every list window is made of: rows from tab-separated texts, sorting on the keyed
 // column, selection, widths in twips, the striped look, the picture behind it and its events.
 
-#include "Grid.h"
-#include "Twips.h"
-#include "WinColour.h"
-#include "WindowHelpers.h"
+#include "app/WindowHelpers.h"
+#include "platform/Grid.h"
+#include "platform/Twips.h"
+#include "platform/WinColour.h"
 
 #include <QSignalSpy>
 #include <QTest>

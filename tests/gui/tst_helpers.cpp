@@ -2,9 +2,9 @@
 // sizes in twips and Windows colours, windows that grow to a minimum size and centre themselves.
 
 #include "GuiKeys.h"
-#include "Twips.h"
-#include "WinColour.h"
-#include "WindowHelpers.h"
+#include "app/WindowHelpers.h"
+#include "platform/Twips.h"
+#include "platform/WinColour.h"
 
 #include <QLineEdit>
 #include <QTest>

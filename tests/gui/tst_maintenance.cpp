@@ -1,15 +1,15 @@
 // The database status window, the about box and the warning window.
 
-#include "App.h"
-#include "Avertissement.h"
-#include "Copyrights.h"
-#include "Etat.h"
 #include "FixtureDrive.h"
 #include "GuiApp.h"
-#include "MenusMDI.h"
-#include "PictureBox.h"
 #include "ScriptedPrompter.h"
-#include "TextFile.h"
+#include "app/App.h"
+#include "app/MenusMDI.h"
+#include "maintenance/Avertissement.h"
+#include "maintenance/Copyrights.h"
+#include "maintenance/Etat.h"
+#include "platform/PictureBox.h"
+#include "util/TextFile.h"
 
 #include <QLabel>
 #include <QMdiArea>

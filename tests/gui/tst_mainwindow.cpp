@@ -2,17 +2,18 @@
 // one instance per child window, "&Tout fermer", quitting with the settings saved, the warning
 // window and the two maintenance commands that work on the whole database.
 
-#include "App.h"
-#include "ChildWindow.h"
 #include "FixtureDrive.h"
-#include "GestionRecord.h"
 #include "GuiApp.h"
 #include "GuiKeys.h"
-#include "MainToolbar.h"
-#include "MenuTree.h"
-#include "MenusMDI.h"
 #include "ScriptedPrompter.h"
-#include "TextFile.h"
+#include "app/App.h"
+#include "app/ChildWindow.h"
+#include "app/MainToolbar.h"
+#include "app/MenuTree.h"
+#include "app/MenusMDI.h"
+#include "indexes/IndexRebuild.h"
+#include "records/GestionRecord.h"
+#include "util/TextFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -398,7 +399,7 @@ private slots:
         QVERIFY(order.open(QIODevice::WriteOnly));
         order.write(QByteArray("\x01\x00\x02\x00", 4));
         order.close();
-        run.app().session.database.OpenDatabase();
+        IndexRebuild::OpenDatabase(run.app().session.database);
         frame.Menus().Action(Command::Indexation)->trigger();
         QVERIFY(order.open(QIODevice::ReadOnly));
         QCOMPARE(order.readAll(), QByteArray("\x02\x00\x01\x00", 4));

@@ -2,14 +2,14 @@
 // projection and export menus, adding a song to the personal list, and how a song grid offers
 // the song menu and the viewer.
 
-#include "App.h"
-#include "Feuille_PopUpMenus.h"
 #include "FixtureDrive.h"
-#include "Grid.h"
 #include "GuiApp.h"
 #include "ScriptedPrompter.h"
-#include "SongGridMenus.h"
-#include "TextFile.h"
+#include "app/App.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "app/SongGridMenus.h"
+#include "platform/Grid.h"
+#include "util/TextFile.h"
 
 #include <QAction>
 #include <QSignalSpy>

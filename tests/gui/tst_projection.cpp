@@ -2,16 +2,16 @@
 // reference or title words, stepping through the meeting's list, the keys, the popup menu, and
 // the slide it shows.
 
-#include "App.h"
-#include "ControlColumn.h"
-#include "Diapo.h"
-#include "Feuille_PopUpMenus.h"
 #include "FixtureDrive.h"
 #include "GuiApp.h"
-#include "RETROPROJECTION.h"
 #include "ScriptedPrompter.h"
-#include "SongCfgFile.h"
-#include "TextFile.h"
+#include "app/App.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "projection/ControlColumn.h"
+#include "projection/Diapo.h"
+#include "projection/RETROPROJECTION.h"
+#include "projection/SongCfgFile.h"
+#include "util/TextFile.h"
 
 #include <QApplication>
 #include <QFile>

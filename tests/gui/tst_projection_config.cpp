@@ -1,15 +1,15 @@
 // The two configuration dialogs of the projection: a song's own look, saved in its settings
 // file, and the global print and projection configuration, held in memory.
 
-#include "App.h"
-#include "ColourButton.h"
-#include "Config_Impression_Cht.h"
-#include "ConfigurationChant.h"
 #include "FixtureDrive.h"
 #include "GuiApp.h"
 #include "ScriptedPrompter.h"
-#include "SongCfgFile.h"
-#include "TextFile.h"
+#include "app/App.h"
+#include "print/Config_Impression_Cht.h"
+#include "projection/ColourButton.h"
+#include "projection/ConfigurationChant.h"
+#include "projection/SongCfgFile.h"
+#include "util/TextFile.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -4,17 +4,17 @@
 //   xvfb-run -s "-screen 0 1920x1080x24" tests/gui_tst_projection_shots
 // Skipped in the normal test run.
 
-#include "App.h"
-#include "Config_Impression_Cht.h"
-#include "ConfigurationChant.h"
-#include "ControlColumn.h"
-#include "Diapo.h"
 #include "GuiApp.h"
-#include "LyricsFiles.h"
-#include "RETROPROJECTION.h"
 #include "ScriptedPrompter.h"
-#include "SongCfgFile.h"
-#include "TextFile.h"
+#include "app/App.h"
+#include "lyrics/LyricsFiles.h"
+#include "print/Config_Impression_Cht.h"
+#include "projection/ConfigurationChant.h"
+#include "projection/ControlColumn.h"
+#include "projection/Diapo.h"
+#include "projection/RETROPROJECTION.h"
+#include "projection/SongCfgFile.h"
+#include "util/TextFile.h"
 
 #include <QDir>
 #include <QFile>

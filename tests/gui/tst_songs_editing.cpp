@@ -2,14 +2,14 @@
 // count, saving and abandoning, "Rétablir", the order rebuilds on leaving, the refusals while
 // another window edits, and closing refused during an edit.
 
-#include "App.h"
-#include "ChildWindows.h"
-#include "Cp1252.h"
-#include "ModifTexteChant.h"
-#include "ModifierChant.h"
 #include "ScriptedPrompter.h"
 #include "SongsGuiFixture.h"
-#include "VoirChant.h"
+#include "app/App.h"
+#include "app/ChildWindows.h"
+#include "songs/ModifTexteChant.h"
+#include "songs/ModifierChant.h"
+#include "songs/VoirChant.h"
+#include "util/Cp1252.h"
 
 #include <QFile>
 #include <QLabel>

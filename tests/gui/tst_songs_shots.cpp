@@ -1,16 +1,17 @@
 // Pictures of the song windows inside the main window, for a look by eye:
 //   cantrelo-cli --drive DRIVE make-demo
-//   CANTRELO_SHOTS=DIR CANTRELO_SHOTS_DRIVE=DRIVE xvfb-run -s "-screen 0 1920x1080x24" tests/gui_tst_songs_shots
+//   CANTRELO_SHOTS=DIR CANTRELO_SHOTS_DRIVE=DRIVE xvfb-run -s "-screen 0 1920x1080x24"
+//   tests/gui_tst_songs_shots
 // Skipped in the normal test run.
 
-#include "App.h"
-#include "ChildWindows.h"
 #include "GuiApp.h"
-#include "MenusMDI.h"
-#include "ModifTexteChant.h"
-#include "ModifierChant.h"
 #include "ScriptedPrompter.h"
-#include "VoirChant.h"
+#include "app/App.h"
+#include "app/ChildWindows.h"
+#include "app/MenusMDI.h"
+#include "songs/ModifTexteChant.h"
+#include "songs/ModifierChant.h"
+#include "songs/VoirChant.h"
 
 #include <QDir>
 #include <QMdiArea>

@@ -1,13 +1,13 @@
 // The song viewer over a small database: the number box's rules, the labels, the songbook grid,
 // refreshing on activation and the song popup menu of "&Autres options".
 
-#include "App.h"
-#include "Feuille_PopUpMenus.h"
-#include "Grid.h"
-#include "ModifierChant.h"
 #include "ScriptedPrompter.h"
 #include "SongsGuiFixture.h"
-#include "VoirChant.h"
+#include "app/App.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "platform/Grid.h"
+#include "songs/ModifierChant.h"
+#include "songs/VoirChant.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

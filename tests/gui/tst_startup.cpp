@@ -2,13 +2,13 @@
 // entered, the drive chosen on the command line or in the environment, and the update command
 // offered once when the database is empty.
 
-#include "App.h"
 #include "FixtureDrive.h"
 #include "GuiApp.h"
-#include "LaunchOptions.h"
-#include "MenusMDI.h"
 #include "ScriptedPrompter.h"
-#include "TextFile.h"
+#include "app/App.h"
+#include "app/LaunchOptions.h"
+#include "app/MenusMDI.h"
+#include "util/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "FixtureDrive.h"
 
-#include "GestionRecord.h"
-#include "Session.h"
-#include "TextFile.h"
+#include "records/GestionRecord.h"
+#include "session/Session.h"
+#include "util/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AdminRecord.h"
-#include "ChantRecord.h"
-#include "ChantRecueilLink.h"
-#include "RecueilRecord.h"
+#include "records/AdminRecord.h"
+#include "records/ChantRecord.h"
+#include "records/ChantRecueilLink.h"
+#include "records/RecueilRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "GuiApp.h"
 
-#include "App.h"
-#include "MenusMDI.h"
 #include "ScriptedPrompter.h"
+#include "app/App.h"
+#include "app/MenusMDI.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StartUp.h"
+#include "app/StartUp.h"
 
 #include <QString>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "SongsGuiFixture.h"
 
-#include "App.h"
-#include "ChildWindows.h"
-#include "MenusMDI.h"
 #include "ScriptedPrompter.h"
+#include "app/App.h"
+#include "app/ChildWindows.h"
+#include "app/MenusMDI.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "DistributorInfo.h"
+#include "maintenance/DistributorInfo.h"
 
-#include "TextFile.h"
+#include "util/TextFile.h"
 
 DistributorInfo DistributorInfo::Defaults()
 {

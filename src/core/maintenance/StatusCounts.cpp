@@ -1,9 +1,9 @@
-#include "StatusCounts.h"
+#include "maintenance/StatusCounts.h"
 
-#include "ChantRecord.h"
-#include "Database.h"
-#include "Folders.h"
-#include "NumberText.h"
+#include "records/ChantRecord.h"
+#include "records/Database.h"
+#include "settings/Folders.h"
+#include "util/NumberText.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "PrintConfiguration.h"
+#include "print/PrintConfiguration.h"
 
-#include "NumberText.h"
-#include "Settings.h"
+#include "settings/Settings.h"
+#include "util/NumberText.h"
 
 const std::array<PrintConfiguration::Flag, 6> &PrintConfiguration::Flags()
 {

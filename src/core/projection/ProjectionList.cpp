@@ -1,8 +1,8 @@
-#include "ProjectionList.h"
+#include "projection/ProjectionList.h"
 
-#include "NumberText.h"
-#include "RecordBytes.h"
-#include "TextFile.h"
+#include "records/RecordBytes.h"
+#include "util/NumberText.h"
+#include "util/TextFile.h"
 
 int ProjectionEntry::Song() const
 {

@@ -1,8 +1,8 @@
-#include "ProjectionSettings.h"
+#include "projection/ProjectionSettings.h"
 
-#include "NumberText.h"
-#include "Settings.h"
-#include "SongCfgFile.h"
+#include "projection/SongCfgFile.h"
+#include "settings/Settings.h"
+#include "util/NumberText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Slide.h"
+#include "projection/Slide.h"
 
 #include <algorithm>
 #include <cmath>

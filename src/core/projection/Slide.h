@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlideRow.h"
+#include "projection/SlideRow.h"
 
 #include <QString>
 #include <vector>

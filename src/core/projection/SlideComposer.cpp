@@ -1,7 +1,7 @@
-#include "SlideComposer.h"
+#include "projection/SlideComposer.h"
 
-#include "NumberText.h"
-#include "RecordBytes.h"
+#include "records/RecordBytes.h"
+#include "util/NumberText.h"
 
 namespace {
 

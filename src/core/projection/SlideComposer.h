@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChantRecord.h"
-#include "ProjectionSettings.h"
-#include "Slide.h"
+#include "projection/ProjectionSettings.h"
+#include "projection/Slide.h"
+#include "records/ChantRecord.h"
 
 #include <QString>
 #include <QStringList>

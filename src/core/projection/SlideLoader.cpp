@@ -1,18 +1,19 @@
-#include "SlideLoader.h"
+#include "projection/SlideLoader.h"
 
-#include "LyricsReader.h"
-#include "Session.h"
+#include "lyrics/LyricsReader.h"
+#include "records/Database.h"
 
-std::optional<SlideInput> SlideLoader::Gather(Session &session, int song)
+std::optional<SlideInput> SlideLoader::Gather(
+    Database &db, const Settings &settings, const QString &contractNumber, int song)
 {
-    const std::optional<ChantRecord> record = session.database.ReadSong(song);
+    const std::optional<ChantRecord> record = db.ReadSong(song);
     if (!record)
         return std::nullopt;
     SlideInput input;
     input.song = *record;
-    input.settings = ProjectionSettings::ForSong(session.settings, session.folders, song);
-    input.contractNumber = session.listSettings.ContractNumber;
-    const SongLyrics lyrics = LyricsReader::ReadSongLyrics(session.database, *record);
+    input.settings = ProjectionSettings::ForSong(settings, db.folders(), song);
+    input.contractNumber = contractNumber;
+    const SongLyrics lyrics = LyricsReader::ReadSongLyrics(db, *record);
     input.lyrics = lyrics.lines;
     if (!lyrics.fileCopyright.isEmpty()) {
         input.copyrightLine = lyrics.fileCopyright.constFirst();
@@ -24,13 +25,14 @@ std::optional<SlideInput> SlideLoader::Gather(Session &session, int song)
     return input;
 }
 
-bool SlideLoader::Load(Session &session, int song, Slide &slide, ProjectionSettings *settings)
+bool SlideLoader::Load(Database &db, const Settings &settings, const QString &contractNumber,
+    int song, Slide &slide, ProjectionSettings *resolved)
 {
-    const std::optional<SlideInput> input = Gather(session, song);
+    const std::optional<SlideInput> input = Gather(db, settings, contractNumber, song);
     if (!input)
         return false;
     SlideComposer::Compose(*input, slide);
-    if (settings)
-        *settings = input->settings;
+    if (resolved)
+        *resolved = input->settings;
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "SlideComposer.h"
+#include "projection/SlideComposer.h"
 
-class Session;
+class Database;
+class Settings;
 
 // Gathers what one song's slide is made of: its resolved settings, its record, its lyrics read
 // by the shared reading sequence (a missing file is restored from the stores, an empty one
@@ -11,8 +12,9 @@ class SlideLoader
 {
 public:
     // Nothing for a number outside the song file.
-    static std::optional<SlideInput> Gather(Session &session, int song);
+    static std::optional<SlideInput> Gather(
+        Database &db, const Settings &settings, const QString &contractNumber, int song);
     // Gathers and composes; false (slide untouched) for a number outside the song file.
-    static bool Load(
-        Session &session, int song, Slide &slide, ProjectionSettings *settings = nullptr);
+    static bool Load(Database &db, const Settings &settings, const QString &contractNumber,
+        int song, Slide &slide, ProjectionSettings *resolved = nullptr);
 };

@@ -1,9 +1,9 @@
-#include "SongCfgFile.h"
+#include "projection/SongCfgFile.h"
 
-#include "Folders.h"
-#include "NumberText.h"
-#include "Settings.h"
-#include "TextFile.h"
+#include "settings/Folders.h"
+#include "settings/Settings.h"
+#include "util/NumberText.h"
+#include "util/TextFile.h"
 
 #include <QFile>
 

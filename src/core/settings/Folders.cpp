@@ -1,7 +1,7 @@
-#include "Folders.h"
+#include "settings/Folders.h"
 
-#include "CaseInsensitivePath.h"
-#include "LogicalPath.h"
+#include "util/CaseInsensitivePath.h"
+#include "util/LogicalPath.h"
 
 Folders::Folders(const QString &drive)
     : m_drive(drive)

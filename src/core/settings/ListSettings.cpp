@@ -1,7 +1,7 @@
-#include "ListSettings.h"
+#include "settings/ListSettings.h"
 
-#include "NumberText.h"
-#include "TextFile.h"
+#include "util/NumberText.h"
+#include "util/TextFile.h"
 
 void ListSettings::SetDefaults()
 {

@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "settings/Settings.h"
 
-#include "NumberText.h"
-#include "TextFile.h"
+#include "util/NumberText.h"
+#include "util/TextFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AnsiCase.h"
+#include "util/AnsiCase.h"
 
 QChar AnsiCase::upper(QChar c)
 {

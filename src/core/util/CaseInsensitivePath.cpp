@@ -1,6 +1,6 @@
-#include "CaseInsensitivePath.h"
+#include "util/CaseInsensitivePath.h"
 
-#include "AnsiCase.h"
+#include "util/AnsiCase.h"
 
 #include <QDir>
 #include <QFileInfo>

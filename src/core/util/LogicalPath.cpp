@@ -1,7 +1,7 @@
-#include "LogicalPath.h"
+#include "util/LogicalPath.h"
 
-#include "AnsiCase.h"
-#include "CaseInsensitivePath.h"
+#include "util/AnsiCase.h"
+#include "util/CaseInsensitivePath.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "Progress.h"
+#include "util/Progress.h"
 
 Progress &Progress::None()
 {

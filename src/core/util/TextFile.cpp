@@ -1,6 +1,6 @@
-#include "TextFile.h"
+#include "util/TextFile.h"
 
-#include "Cp1252.h"
+#include "util/Cp1252.h"
 
 #include <QFile>
 #include <QSaveFile>

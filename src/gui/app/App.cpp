@@ -1,6 +1,6 @@
-#include "App.h"
+#include "app/App.h"
 
-#include "Feuille_PopUpMenus.h"
+#include "app/Feuille_PopUpMenus.h"
 
 #include <QMainWindow>
 

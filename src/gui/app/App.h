@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ChildWindows.h"
-#include "CommandRouter.h"
-#include "GuiProgress.h"
-#include "ProgramData.h"
-#include "Prompter.h"
-#include "Session.h"
+#include "app/ChildWindows.h"
+#include "app/CommandRouter.h"
+#include "app/GuiProgress.h"
+#include "app/ProgramData.h"
+#include "platform/Prompter.h"
+#include "session/Session.h"
 
 #include <QObject>
 #include <QPointer>

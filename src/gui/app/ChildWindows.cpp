@@ -1,6 +1,6 @@
-#include "ChildWindows.h"
+#include "app/ChildWindows.h"
 
-#include "ChildWindow.h"
+#include "app/ChildWindow.h"
 
 #include <QMdiSubWindow>
 

@@ -1,8 +1,8 @@
-#include "ChoixSuffixe.h"
+#include "app/ChoixSuffixe.h"
 
-#include "App.h"
-#include "Twips.h"
-#include "WindowHelpers.h"
+#include "app/App.h"
+#include "app/WindowHelpers.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

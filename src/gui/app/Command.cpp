@@ -1,4 +1,4 @@
-#include "Command.h"
+#include "app/Command.h"
 
 #include <iterator>
 

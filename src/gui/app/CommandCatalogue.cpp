@@ -1,16 +1,16 @@
-#include "CommandCatalogue.h"
+#include "app/CommandCatalogue.h"
 
-#include "App.h"
-#include "ChoixSuffixe.h"
-#include "Copyrights.h"
-#include "DistributorInfo.h"
-#include "Etat.h"
-#include "IndexRebuild.h"
-#include "LyricsPacking.h"
-#include "MenusMDI.h"
-#include "ProjectionWindows.h"
-#include "SongWindows.h"
-#include "WindowHelpers.h"
+#include "app/App.h"
+#include "app/ChoixSuffixe.h"
+#include "app/MenusMDI.h"
+#include "app/WindowHelpers.h"
+#include "indexes/IndexRebuild.h"
+#include "lyrics/LyricsPacking.h"
+#include "maintenance/Copyrights.h"
+#include "maintenance/DistributorInfo.h"
+#include "maintenance/Etat.h"
+#include "projection/ProjectionWindows.h"
+#include "songs/SongWindows.h"
 
 #include <QMdiArea>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "CommandRouter.h"
+#include "app/CommandRouter.h"
 
-#include "App.h"
+#include "app/App.h"
 
 CommandRouter::CommandRouter(App &app)
     : m_app(app)

@@ -1,6 +1,6 @@
-#include "EntryBoxBehaviour.h"
+#include "app/EntryBoxBehaviour.h"
 
-#include "WindowHelpers.h"
+#include "app/WindowHelpers.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "Feuille_PopUpMenus.h"
+#include "app/Feuille_PopUpMenus.h"
 
-#include "App.h"
-#include "NumberText.h"
-#include "PersonalListAdder.h"
-#include "Pictures.h"
+#include "app/App.h"
+#include "app/PersonalListAdder.h"
+#include "app/Pictures.h"
+#include "util/NumberText.h"
 
 #include <optional>
 

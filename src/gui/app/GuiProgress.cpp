@@ -1,4 +1,4 @@
-#include "GuiProgress.h"
+#include "app/GuiProgress.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "MainToolbar.h"
+#include "app/MainToolbar.h"
 
-#include "App.h"
-#include "Feuille_PopUpMenus.h"
-#include "Twips.h"
+#include "app/App.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "platform/Twips.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
-#include "MenuTree.h"
+#include "app/MenuTree.h"
 
-#include "App.h"
+#include "app/App.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>

@@ -1,12 +1,13 @@
-#include "MenusMDI.h"
+#include "app/MenusMDI.h"
 
-#include "App.h"
-#include "Avertissement.h"
-#include "CommandCatalogue.h"
-#include "Feuille_PopUpMenus.h"
-#include "MainToolbar.h"
-#include "MenuTree.h"
-#include "WindowHelpers.h"
+#include "app/App.h"
+#include "app/CommandCatalogue.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "app/MainToolbar.h"
+#include "app/MenuTree.h"
+#include "app/WindowHelpers.h"
+#include "indexes/IndexRebuild.h"
+#include "maintenance/Avertissement.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -41,7 +42,7 @@ MenusMDI::MenusMDI(App &app)
 
     if (app.session.folders.FolderCode() == QStringLiteral("RVX"))
         ShowWarning();
-    app.session.database.OpenDatabase();
+    IndexRebuild::OpenDatabase(app.session.database);
     RefreshCaption();
     WindowHelpers::EnforceMinimumSize(this, 9550, 7200);
 }

@@ -1,8 +1,8 @@
-#include "PersonalListAdder.h"
+#include "app/PersonalListAdder.h"
 
-#include "App.h"
-#include "SongTexts.h"
-#include "TextFile.h"
+#include "app/App.h"
+#include "songs/SongTexts.h"
+#include "util/TextFile.h"
 
 void PersonalListAdder::AddToPersonalList(App &app)
 {

@@ -1,6 +1,6 @@
-#include "ProgramData.h"
+#include "app/ProgramData.h"
 
-#include "CaseInsensitivePath.h"
+#include "util/CaseInsensitivePath.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "SongGridMenus.h"
+#include "app/SongGridMenus.h"
 
-#include "App.h"
-#include "Feuille_PopUpMenus.h"
-#include "Grid.h"
-#include "NumberText.h"
+#include "app/App.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "platform/Grid.h"
+#include "util/NumberText.h"
 
 #include <QCursor>
 

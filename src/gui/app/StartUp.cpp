@@ -1,6 +1,6 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
-#include "App.h"
+#include "app/App.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChoixSuffixe.h"
+#include "app/ChoixSuffixe.h"
 
 #include <functional>
 

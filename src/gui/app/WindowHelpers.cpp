@@ -1,11 +1,11 @@
-#include "WindowHelpers.h"
+#include "app/WindowHelpers.h"
 
-#include "AnsiCase.h"
-#include "ChildWindows.h"
-#include "EntryBoxBehaviour.h"
-#include "Grid.h"
-#include "PictureBox.h"
-#include "Twips.h"
+#include "app/ChildWindows.h"
+#include "app/EntryBoxBehaviour.h"
+#include "platform/Grid.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "util/AnsiCase.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

@@ -1,6 +1,6 @@
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
-#include "WinColour.h"
+#include "platform/WinColour.h"
 
 #include <QLabel>
 

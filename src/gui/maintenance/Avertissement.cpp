@@ -1,10 +1,10 @@
-#include "Avertissement.h"
+#include "maintenance/Avertissement.h"
 
-#include "App.h"
-#include "ChildWindows.h"
-#include "PictureBox.h"
-#include "WindowHelpers.h"
-#include "WindowLook.h"
+#include "app/App.h"
+#include "app/ChildWindows.h"
+#include "app/WindowHelpers.h"
+#include "app/WindowLook.h"
+#include "platform/PictureBox.h"
 
 #include <QMdiSubWindow>
 #include <QStackedLayout>

@@ -1,11 +1,11 @@
-#include "Copyrights.h"
+#include "maintenance/Copyrights.h"
 
-#include "App.h"
-#include "ChildWindows.h"
-#include "DistributorInfo.h"
-#include "PictureBox.h"
-#include "WindowHelpers.h"
-#include "WindowLook.h"
+#include "app/App.h"
+#include "app/ChildWindows.h"
+#include "app/WindowHelpers.h"
+#include "app/WindowLook.h"
+#include "maintenance/DistributorInfo.h"
+#include "platform/PictureBox.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

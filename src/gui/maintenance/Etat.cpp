@@ -1,9 +1,9 @@
-#include "Etat.h"
+#include "maintenance/Etat.h"
 
-#include "App.h"
-#include "StatusCounts.h"
-#include "Twips.h"
-#include "WindowLook.h"
+#include "app/App.h"
+#include "app/WindowLook.h"
+#include "maintenance/StatusCounts.h"
+#include "platform/Twips.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "Grid.h"
+#include "platform/Grid.h"
 
-#include "GridDelegate.h"
-#include "Twips.h"
-#include "WinColour.h"
+#include "platform/GridDelegate.h"
+#include "platform/Twips.h"
+#include "platform/WinColour.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "GridDelegate.h"
+#include "platform/GridDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "PictureBox.h"
+#include "platform/PictureBox.h"
 
-#include "WinColour.h"
+#include "platform/WinColour.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "Prompter.h"
+#include "platform/Prompter.h"
 
 void Prompter::Inform(const QString &text, const QString &caption)
 {

@@ -1,6 +1,6 @@
-#include "QtPrompter.h"
+#include "platform/QtPrompter.h"
 
-#include "WinColour.h"
+#include "platform/WinColour.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompter.h"
+#include "platform/Prompter.h"
 
 // The prompter of the running program: real Qt dialogs, menus and the desktop's "open".
 class QtPrompter : public Prompter

@@ -1,4 +1,4 @@
-#include "WinColour.h"
+#include "platform/WinColour.h"
 
 QColor WinColour::ToColor(int rgb)
 {

@@ -1,12 +1,12 @@
-#include "Config_Impression_Cht.h"
+#include "print/Config_Impression_Cht.h"
 
-#include "App.h"
-#include "ColourButton.h"
-#include "FontChooser.h"
-#include "PictureButton.h"
-#include "PrintConfiguration.h"
-#include "SizeBar.h"
-#include "WindowHelpers.h"
+#include "app/App.h"
+#include "app/WindowHelpers.h"
+#include "print/PrintConfiguration.h"
+#include "projection/ColourButton.h"
+#include "projection/FontChooser.h"
+#include "projection/PictureButton.h"
+#include "projection/SizeBar.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
-#include "ColourButton.h"
+#include "projection/ColourButton.h"
 
-#include "ProjectionSettings.h"
-#include "Prompter.h"
-#include "WinColour.h"
+#include "platform/Prompter.h"
+#include "platform/WinColour.h"
+#include "projection/ProjectionSettings.h"
 
 ColourButton::ColourButton(Prompter &prompter, const QString &name, QWidget *parent)
     : QPushButton(parent)

@@ -1,13 +1,13 @@
-#include "ConfigurationChant.h"
+#include "projection/ConfigurationChant.h"
 
-#include "App.h"
-#include "ColourButton.h"
-#include "FontChooser.h"
-#include "NumberText.h"
-#include "PictureButton.h"
-#include "RecordBytes.h"
-#include "SizeBar.h"
-#include "WindowHelpers.h"
+#include "app/App.h"
+#include "app/WindowHelpers.h"
+#include "projection/ColourButton.h"
+#include "projection/FontChooser.h"
+#include "projection/PictureButton.h"
+#include "projection/SizeBar.h"
+#include "records/RecordBytes.h"
+#include "util/NumberText.h"
 
 #include <QMainWindow>
 

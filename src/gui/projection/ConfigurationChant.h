@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SongCfgFile.h"
+#include "projection/SongCfgFile.h"
 
 #include <QDialog>
 

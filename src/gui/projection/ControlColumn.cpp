@@ -1,7 +1,7 @@
-#include "ControlColumn.h"
+#include "projection/ControlColumn.h"
 
-#include "Twips.h"
-#include "WindowHelpers.h"
+#include "app/WindowHelpers.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "Diapo.h"
+#include "projection/Diapo.h"
 
 #include <QMouseEvent>
 #include <QPainter>

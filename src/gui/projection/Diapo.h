@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlideView.h"
+#include "projection/SlideView.h"
 
 #include <QWidget>
 

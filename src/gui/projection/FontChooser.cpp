@@ -1,6 +1,6 @@
-#include "FontChooser.h"
+#include "projection/FontChooser.h"
 
-#include "InstalledFonts.h"
+#include "projection/InstalledFonts.h"
 
 #include <QApplication>
 #include <QLabel>

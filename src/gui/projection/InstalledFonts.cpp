@@ -1,4 +1,4 @@
-#include "InstalledFonts.h"
+#include "projection/InstalledFonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
-#include "PictureButton.h"
+#include "projection/PictureButton.h"
 
-#include "Folders.h"
-#include "Prompter.h"
+#include "platform/Prompter.h"
+#include "settings/Folders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "ProjectionWindows.h"
+#include "projection/ProjectionWindows.h"
 
-#include "App.h"
-#include "Config_Impression_Cht.h"
-#include "RETROPROJECTION.h"
+#include "app/App.h"
+#include "print/Config_Impression_Cht.h"
+#include "projection/RETROPROJECTION.h"
 
 void ProjectionWindows::Register(App &app, QWidget *frame)
 {

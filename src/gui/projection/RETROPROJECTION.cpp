@@ -1,15 +1,15 @@
-#include "RETROPROJECTION.h"
+#include "projection/RETROPROJECTION.h"
 
-#include "App.h"
-#include "Config_Impression_Cht.h"
-#include "ConfigurationChant.h"
-#include "ControlColumn.h"
-#include "Diapo.h"
-#include "Feuille_PopUpMenus.h"
-#include "ProjectionSettings.h"
-#include "SlideLoader.h"
-#include "SongChoice.h"
-#include "VirtualKeyTable.h"
+#include "app/App.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "print/Config_Impression_Cht.h"
+#include "projection/ConfigurationChant.h"
+#include "projection/ControlColumn.h"
+#include "projection/Diapo.h"
+#include "projection/ProjectionSettings.h"
+#include "projection/SlideLoader.h"
+#include "projection/SongChoice.h"
+#include "projection/VirtualKeyTable.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -157,7 +157,8 @@ void RETROPROJECTION::OkStep()
 void RETROPROJECTION::DrawSong(int song)
 {
     Session &session = m_app.session;
-    const std::optional<SlideInput> input = SlideLoader::Gather(session, song);
+    const std::optional<SlideInput> input = SlideLoader::Gather(
+        session.database, session.settings, session.listSettings.ContractNumber, song);
     if (!input) {
         EnterEntryMode();
         return;

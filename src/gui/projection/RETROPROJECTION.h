@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProjectionList.h"
+#include "projection/ProjectionList.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "SizeBar.h"
+#include "projection/SizeBar.h"
 
 #include <QLabel>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "SlideBackground.h"
+#include "projection/SlideBackground.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "SlideView.h"
+#include "projection/SlideView.h"
 
-#include "InstalledFonts.h"
-#include "WinColour.h"
+#include "platform/WinColour.h"
+#include "projection/InstalledFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

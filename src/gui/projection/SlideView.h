@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Slide.h"
-#include "SlideBackground.h"
+#include "projection/Slide.h"
+#include "projection/SlideBackground.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "SongChoice.h"
+#include "projection/SongChoice.h"
 
-#include "App.h"
-#include "NumberText.h"
-#include "SongLookup.h"
-#include "TitleProposals.h"
+#include "app/App.h"
+#include "search/TitleProposals.h"
+#include "songs/SongLookup.h"
+#include "util/NumberText.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "VirtualKeyTable.h"
+#include "projection/VirtualKeyTable.h"
 
 #include <QKeyEvent>
 

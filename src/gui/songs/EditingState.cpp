@@ -1,6 +1,6 @@
-#include "EditingState.h"
+#include "songs/EditingState.h"
 
-#include "SharedState.h"
+#include "session/SharedState.h"
 
 #include <QCloseEvent>
 

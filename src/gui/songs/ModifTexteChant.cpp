@@ -1,11 +1,11 @@
-#include "ModifTexteChant.h"
+#include "songs/ModifTexteChant.h"
 
-#include "App.h"
-#include "ChildWindows.h"
-#include "SongEntry.h"
-#include "SongsLook.h"
-#include "Twips.h"
-#include "WindowHelpers.h"
+#include "app/App.h"
+#include "app/ChildWindows.h"
+#include "app/WindowHelpers.h"
+#include "platform/Twips.h"
+#include "songs/SongEntry.h"
+#include "songs/SongsLook.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChildWindow.h"
-#include "EditingState.h"
-#include "LyricsEdit.h"
+#include "app/ChildWindow.h"
+#include "lyrics/LyricsEdit.h"
+#include "songs/EditingState.h"
 
 #include <QWidget>
 

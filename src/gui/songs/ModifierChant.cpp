@@ -1,13 +1,13 @@
-#include "ModifierChant.h"
+#include "songs/ModifierChant.h"
 
-#include "App.h"
-#include "ChildWindows.h"
-#include "SongEntry.h"
-#include "SongFields.h"
-#include "SongsLook.h"
-#include "TitleIndex.h"
-#include "Twips.h"
-#include "WindowHelpers.h"
+#include "app/App.h"
+#include "app/ChildWindows.h"
+#include "app/WindowHelpers.h"
+#include "indexes/TitleIndex.h"
+#include "platform/Twips.h"
+#include "songs/SongEntry.h"
+#include "songs/SongFields.h"
+#include "songs/SongsLook.h"
 
 #include <QCloseEvent>
 #include <QLabel>

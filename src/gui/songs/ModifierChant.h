@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChildWindow.h"
-#include "EditingState.h"
-#include "SongSaver.h"
+#include "app/ChildWindow.h"
+#include "songs/EditingState.h"
+#include "songs/SongSaver.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "SongEntry.h"
+#include "songs/SongEntry.h"
 
-#include "App.h"
-#include "SongLookup.h"
+#include "app/App.h"
+#include "songs/SongLookup.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "SongFields.h"
+#include "songs/SongFields.h"
 
-#include "SongsLook.h"
-#include "WindowHelpers.h"
-#include "WindowLook.h"
+#include "app/WindowHelpers.h"
+#include "app/WindowLook.h"
+#include "songs/SongsLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SongSaver.h"
+#include "songs/SongSaver.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "SongWindows.h"
+#include "songs/SongWindows.h"
 
-#include "App.h"
-#include "ModifTexteChant.h"
-#include "ModifierChant.h"
-#include "VoirChant.h"
+#include "app/App.h"
+#include "songs/ModifTexteChant.h"
+#include "songs/ModifierChant.h"
+#include "songs/VoirChant.h"
 
 void SongWindows::Register(App &app)
 {

@@ -1,9 +1,9 @@
-#include "SongsLook.h"
+#include "songs/SongsLook.h"
 
-#include "Twips.h"
-#include "WinColour.h"
-#include "WindowHelpers.h"
-#include "WindowLook.h"
+#include "app/WindowHelpers.h"
+#include "app/WindowLook.h"
+#include "platform/Twips.h"
+#include "platform/WinColour.h"
 
 #include <QLabel>
 #include <QLineEdit>

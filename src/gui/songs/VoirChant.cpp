@@ -1,15 +1,15 @@
-#include "VoirChant.h"
+#include "songs/VoirChant.h"
 
-#include "App.h"
-#include "ChildWindows.h"
-#include "Feuille_PopUpMenus.h"
-#include "Grid.h"
-#include "SongEntry.h"
-#include "SongsLook.h"
-#include "Twips.h"
-#include "WinColour.h"
-#include "WindowHelpers.h"
-#include "WindowLook.h"
+#include "app/App.h"
+#include "app/ChildWindows.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "app/WindowHelpers.h"
+#include "app/WindowLook.h"
+#include "platform/Grid.h"
+#include "platform/Twips.h"
+#include "platform/WinColour.h"
+#include "songs/SongEntry.h"
+#include "songs/SongsLook.h"
 
 #include <QCursor>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChildWindow.h"
-#include "SongView.h"
+#include "app/ChildWindow.h"
+#include "songs/SongView.h"
 
 #include <QWidget>
 

@@ -1,0 +1,244 @@
+#include "lyrics/LyricsPacking.h"
+
+#include "indexes/TitleIndex.h"
+#include "lyrics/LyricsFiles.h"
+#include "lyrics/StoreIndex.h"
+#include "lyrics/TextFolderNames.h"
+#include "records/ChantRecord.h"
+#include "records/Database.h"
+#include "records/RecordBytes.h"
+#include "settings/Folders.h"
+#include "util/AnsiCase.h"
+#include "util/Cp1252.h"
+#include "util/Progress.h"
+#include "util/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The whole file; empty for a missing file, nothing for one that exists but cannot be read.
+std::optional<QByteArray> ReadWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? std::nullopt : std::optional<QByteArray>(QByteArray());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+void AppendSection(QByteArray &store, QByteArrayView header, QByteArrayView lines)
+{
+    store.append(header);
+    store.append("\r\n", 2);
+    TextStore::AppendLines(store, lines);
+}
+
+bool IsEmpty(const TextStore::Section &section)
+{
+    return section.end == section.begin;
+}
+
+} // namespace
+
+LyricsPacking::LyricsPacking(Database &db, Progress &progress)
+    : writeStore(TextFile::WriteBytes)
+    , m_db(db)
+    , m_progress(progress)
+{ }
+
+PackingResult LyricsPacking::Textes_En_1_Fichier(Database &db)
+{
+    return LyricsPacking(db, db.progress()).Run();
+}
+
+PackingResult LyricsPacking::Run()
+{
+    TitleIndex::RebuildTitleOrder(m_db, true);
+    m_progress.SetBusy(true);
+    m_progress.Show(0);
+    ListLooseFiles();
+    PackingResult result = PackStore(TextStore::kUserStore, true, 25, 50);
+    if (result.ok)
+        result = PackStore(TextStore::kLocalStore, false, 75, 100);
+    m_progress.Hide();
+    m_progress.SetBusy(false);
+    return result;
+}
+
+void LyricsPacking::ListLooseFiles()
+{
+    m_textFolder = m_db.folders().TextFolder();
+    m_loose.clear();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(
+        std::filesystem::path(m_textFolder.toStdU16String()), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code sizeError;
+        if (!entry->is_regular_file(sizeError))
+            continue;
+        const QString name = QString::fromStdU16String(entry->path().filename().u16string());
+        const QString upper = AnsiCase::upper(name);
+        // Of two case variants, the upper-case one is the file readers find first.
+        if (m_loose.contains(upper) && name != upper)
+            continue;
+        const auto size = entry->file_size(sizeError);
+        m_loose.insert(upper, { m_textFolder + u'/' + name, sizeError ? 0 : qint64(size) });
+    }
+}
+
+std::vector<LyricsPacking::SongFile> LyricsPacking::SongsInTitleOrder(bool userSongs)
+{
+    const QByteArray order = m_db.ReadAllRecords(DataFile::Ocht);
+    const QByteArray songs = m_db.ReadAllRecords(DataFile::Cht);
+    const qint64 count
+        = std::min<qint64>(m_db.Counts.SongCount, songs.size() / ChantRecord::kLength);
+    std::vector<SongFile> files;
+    for (qsizetype i = 0; i + 2 <= order.size(); i += 2) {
+        const int number = RecordBytes::Int16(order, int(i));
+        if (number < 1 || number > count)
+            continue;
+        const auto record = QByteArrayView(songs).sliced(
+            qsizetype(number - 1) * ChantRecord::kLength, ChantRecord::kLength);
+        ChantRecord song;
+        song.SeriesLetter = RecordBytes::Text(record, 294, 1);
+        song.TextNumber = RecordBytes::Int16(record, 295);
+        if (song.IsUserSong() != userSongs)
+            continue;
+        const QString path = LyricsFiles::LyricsFilePath(m_db.folders(), song);
+        files.push_back({ TextStore::SectionName(path), path });
+    }
+    return files;
+}
+
+PackingResult LyricsPacking::PackStore(const char *store, bool userSongs, int unpacked, int packed)
+{
+    const QString storePath = TextStore::PathOf(m_db.folders(), store);
+    std::optional<QByteArray> oldBytes = ReadWhole(storePath);
+    if (!oldBytes)
+        return Failure(QStringLiteral("impossible de lire "), storePath);
+    const TextStore old(std::move(*oldBytes));
+    FirstSections first;
+    for (const TextStore::Section &section : old.Sections()) {
+        const TextStore::Section *&known = first[section.name];
+        if (!known || IsEmpty(*known))
+            known = &section;
+    }
+    const std::vector<SongFile> songs = SongsInTitleOrder(userSongs);
+
+    const QByteArray kept = UnpackOtherSections(old, first, songs);
+    m_progress.Show(unpacked);
+    if (!Proceed(store, PackingStep::SectionsUnpacked))
+        return { false, {} };
+
+    QString unreadable;
+    std::optional<Composed> composed = Compose(old, first, songs, unreadable);
+    if (!composed)
+        return Failure(QStringLiteral("impossible de lire "), unreadable);
+    composed->bytes.append(kept);
+    if (composed->bytes != old.Bytes()) {
+        const bool written = writeStore(storePath, composed->bytes);
+        StoreIndex::Forget(storePath);
+        if (!written)
+            return Failure(QStringLiteral("impossible d'écrire "), storePath);
+    }
+    if (!Proceed(store, PackingStep::StoreWritten))
+        return { false, {} };
+
+    DeleteLooseFiles(composed->looseToDelete);
+    m_progress.Show(packed);
+    if (!Proceed(store, PackingStep::LooseFilesDeleted))
+        return { false, {} };
+    return {};
+}
+
+QByteArray LyricsPacking::UnpackOtherSections(
+    const TextStore &old, const FirstSections &first, const std::vector<SongFile> &songs)
+{
+    QSet<QString> packedHere;
+    for (const SongFile &song : songs)
+        packedHere.insert(song.name);
+    QByteArray kept;
+    TextFolderNames::OwnChange change(m_textFolder);
+    for (const TextStore::Section &section : old.Sections()) {
+        // Store content chooses no folder: only a plain "PR…TXT" name, into the text folder.
+        if (!TextStore::IsSafeFileName(section.name) || packedHere.contains(section.name)
+            || first.value(section.name) != &section || IsEmpty(section))
+            continue;
+        LooseFile &loose = m_loose[section.name];
+        if (loose.size > 0)
+            continue; // the loose file wins
+        if (loose.path.isEmpty())
+            loose.path = m_textFolder + u'/' + section.name;
+        QByteArray lines;
+        TextStore::AppendLines(lines, old.Content(section));
+        if (TextFile::WriteBytes(loose.path, lines))
+            loose.size = lines.size();
+        else
+            AppendSection(kept, section.header, lines); // not lost: it stays in the store
+    }
+    return kept;
+}
+
+std::optional<LyricsPacking::Composed> LyricsPacking::Compose(const TextStore &old,
+    const FirstSections &first, const std::vector<SongFile> &songs, QString &unreadable)
+{
+    Composed composed;
+    composed.bytes.reserve(old.Bytes().size());
+    QSet<QString> done;
+    for (const SongFile &song : songs) {
+        if (done.contains(song.name))
+            continue; // two songs sharing one file: packed once
+        done.insert(song.name);
+        const QByteArray header = QByteArrayLiteral("$$") + Cp1252::encode(song.path);
+        const LooseFile loose = m_loose.value(song.name);
+        QByteArray text;
+        if (loose.size > 0) {
+            std::optional<QByteArray> bytes = ReadWhole(loose.path);
+            if (!bytes) {
+                unreadable = loose.path;
+                return std::nullopt;
+            }
+            text = std::move(*bytes);
+        }
+        if (TextStore::HasHeaderLine(text))
+            continue; // a "$$" line would split the section: the text stays loose
+        if (!loose.path.isEmpty())
+            composed.looseToDelete.append(loose.path);
+        if (!text.isEmpty()) {
+            AppendSection(composed.bytes, header, text);
+        } else if (const TextStore::Section *section = first.value(song.name);
+                   section && !IsEmpty(*section)) {
+            AppendSection(composed.bytes, header, old.Content(*section));
+        }
+    }
+    return composed;
+}
+
+void LyricsPacking::DeleteLooseFiles(const QStringList &paths)
+{
+    TextFolderNames::OwnChange change(m_textFolder);
+    for (const QString &path : paths) {
+        if (QFile::remove(path) || !QFileInfo::exists(path))
+            m_loose.remove(AnsiCase::upper(QFileInfo(path).fileName()));
+    }
+}
+
+bool LyricsPacking::Proceed(const char *store, PackingStep step) const
+{
+    return !proceed || proceed(store, step);
+}
+
+PackingResult LyricsPacking::Failure(const QString &what, const QString &path)
+{
+    return { false,
+        QStringLiteral("Gain de place interrompu : ") + what + QFileInfo(path).fileName()
+            + QStringLiteral(". Aucun texte n'a été perdu.") };
+}

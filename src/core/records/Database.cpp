@@ -1,0 +1,202 @@
+#include "records/Database.h"
+
+#include "settings/Folders.h"
+#include "util/CaseInsensitivePath.h"
+#include "util/Cp1252.h"
+#include "util/NumberText.h"
+#include "util/Progress.h"
+#include "util/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <limits>
+
+namespace {
+
+template <typename T> T Clamped(qint64 count)
+{
+    return T(std::min<qint64>(count, std::numeric_limits<T>::max()));
+}
+
+} // namespace
+
+Database::Database(const Folders &folders, Progress &progress)
+    : m_folders(folders)
+    , m_progress(progress)
+{
+    Abbreviations.Clear();
+}
+
+Database::~Database() = default;
+
+QString Database::PathOf(DataFile handle) const
+{
+    return m_folders.DataFile(BaseNameOf(handle));
+}
+
+bool Database::OpenDataFile(DataFile handle)
+{
+    CloseDataFile(handle);
+    auto file = std::make_unique<RecordFile>(PathOf(handle), InfoOf(handle).recordLength);
+    const bool ok = file->Open();
+    const qint64 count = file->Count();
+    switch (handle) {
+    case DataFile::Admt:
+        Counts.AdministratorCount = Clamped<qint16>(count);
+        break;
+    case DataFile::Cht:
+        Counts.SongCount = Clamped<qint16>(count);
+        break;
+    case DataFile::Lst:
+        Counts.SavedListCount = Clamped<qint16>(count);
+        break;
+    case DataFile::Rec:
+        Counts.SongbookCount = Clamped<qint16>(count);
+        break;
+    case DataFile::Crec:
+        Counts.LinkCount = Clamped<qint32>(count);
+        break;
+    case DataFile::Thm:
+        Counts.ThemeCount = Clamped<qint16>(count);
+        break;
+    default:
+        break;
+    }
+    m_files[int(handle)] = std::move(file);
+    return ok;
+}
+
+void Database::CloseDataFile(DataFile handle)
+{
+    m_files.erase(int(handle));
+}
+
+void Database::CloseAllDataFiles()
+{
+    m_files.clear();
+}
+
+RecordFile *Database::File(DataFile handle)
+{
+    const auto found = m_files.find(int(handle));
+    if (found == m_files.end() || !found->second->IsOpen())
+        return nullptr;
+    return found->second.get();
+}
+
+void Database::DeleteDataFile(DataFile handle)
+{
+    CloseDataFile(handle);
+    QFile::remove(PathOf(handle));
+}
+
+QString Database::ReadSupplierName()
+{
+    OpenDataFile(DataFile::Gest);
+    QString name;
+    if (auto record = ReadRecord(DataFile::Gest, 1))
+        name = GestionRecord::FromBytes(*record).SupplierName;
+    CloseDataFile(DataFile::Gest);
+    return name;
+}
+
+std::unique_ptr<RecordFile> Database::OpenThemeMarks(int theme)
+{
+    const QString name
+        = QStringLiteral("LTM") + NumberText::Hashes(theme) + u'.' + m_folders.FolderCode();
+    auto marks = std::make_unique<RecordFile>(m_folders.DataFolderFile(name), 1);
+    if (!marks->Open())
+        return marks;
+    const qint64 missing = Counts.SongCount - marks->Count();
+    if (missing > 0)
+        marks->Append(QByteArray(missing, 'N'));
+    return marks;
+}
+
+std::optional<QByteArray> Database::ReadRecord(DataFile handle, int n)
+{
+    RecordFile *file = File(handle);
+    QByteArray bytes;
+    if (!file || !file->Read(n, bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<ChantRecord> Database::ReadSong(int n)
+{
+    if (n < 1 || n > Counts.SongCount)
+        return std::nullopt;
+    if (auto bytes = ReadRecord(DataFile::Cht, n))
+        return ChantRecord::FromBytes(*bytes);
+    return std::nullopt;
+}
+
+bool Database::WriteSong(int n, const ChantRecord &song)
+{
+    RecordFile *file = File(DataFile::Cht);
+    if (!file || n < 1 || n > Counts.SongCount + 1 || n > std::numeric_limits<qint16>::max())
+        return false;
+    if (!file->Write(n, song.ToBytes()))
+        return false;
+    if (n > Counts.SongCount)
+        Counts.SongCount = qint16(n);
+    return true;
+}
+
+std::optional<RecueilRecord> Database::ReadSongbook(int n)
+{
+    if (n < 1 || n > Counts.SongbookCount)
+        return std::nullopt;
+    if (auto bytes = ReadRecord(DataFile::Rec, n))
+        return RecueilRecord::FromBytes(*bytes);
+    return std::nullopt;
+}
+
+std::optional<ChantRecueilLink> Database::ReadLink(int n)
+{
+    if (n < 1 || n > Counts.LinkCount)
+        return std::nullopt;
+    if (auto bytes = ReadRecord(DataFile::Crec, n))
+        return ChantRecueilLink::FromBytes(*bytes);
+    return std::nullopt;
+}
+
+std::optional<AdminRecord> Database::ReadAdministrator(int n)
+{
+    if (n < 1 || n > Counts.AdministratorCount)
+        return std::nullopt;
+    if (auto bytes = ReadRecord(DataFile::Admt, n))
+        return AdminRecord::FromBytes(*bytes);
+    return std::nullopt;
+}
+
+QString Database::ReadTitleLine(int n)
+{
+    if (n < 1 || n > Counts.SongCount)
+        return {};
+    if (auto bytes = ReadRecord(DataFile::Tit, n))
+        return Cp1252::decode(*bytes);
+    return {};
+}
+
+QByteArray Database::ReadAllRecords(DataFile handle)
+{
+    if (RecordFile *file = File(handle))
+        return file->ReadAll();
+    RecordFile file(PathOf(handle), InfoOf(handle).recordLength);
+    if (!QFile::exists(file.Path()) || !file.Open())
+        return {};
+    return file.ReadAll();
+}
+
+void Database::LoadSongbookAbbreviations()
+{
+    Abbreviations.Clear();
+    const QByteArray all = ReadAllRecords(DataFile::Rec);
+    const int count = std::min<qint64>(Counts.SongbookCount, all.size() / RecueilRecord::kLength);
+    for (int i = 1; i <= count && i <= SongbookAbbreviations::kSlots; ++i) {
+        const auto view
+            = QByteArrayView(all).sliced((i - 1) * RecueilRecord::kLength, RecueilRecord::kLength);
+        Abbreviations.Set(i, RecueilRecord::FromBytes(view).NomAbregeDuRecueil);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "records/AdminRecord.h"
+#include "records/ChantRecord.h"
+#include "records/ChantRecueilLink.h"
+#include "records/DataFile.h"
+#include "records/GestionRecord.h"
+#include "records/RecordFile.h"
+#include "records/RecueilRecord.h"
+#include "records/SongbookAbbreviations.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class Folders;
+class Progress;
+
+struct DatabaseCounts
+{
+    qint16 SongCount = 0;
+    qint16 AdministratorCount = 0;
+    qint16 SongbookCount = 0;
+    qint16 ThemeCount = 0;
+    qint16 SavedListCount = 0;
+    qint32 LinkCount = 0;
+};
+
+// The text given to the last lookup and the song it gave (0 when none).
+struct LookupState
+{
+    QString LookupReference;
+    qint16 LookupSong = 0;
+};
+
+// The open data files of one database, their counts, and typed access to their records.
+// Numbers read from files are never trusted: a record outside the file reads as "no record".
+class Database
+{
+public:
+    Database(const Folders &folders, Progress &progress);
+    ~Database();
+
+    // Closes the handle's file if open, opens it (created empty when absent) and, for the
+    // counted files, sets the count from the file length.
+    bool OpenDataFile(DataFile handle);
+    void CloseDataFile(DataFile handle);
+    void CloseAllDataFiles();
+    // The open file of a handle, or nullptr.
+    RecordFile *File(DataFile handle);
+    QString PathOf(DataFile handle) const;
+    // Deletes the file of a handle (closing it first).
+    void DeleteDataFile(DataFile handle);
+
+    // Opens the marks of a theme (1-byte records "O"/"N"), extended with "N" up to SongCount.
+    std::unique_ptr<RecordFile> OpenThemeMarks(int theme);
+
+    std::optional<ChantRecord> ReadSong(int n);
+    // Writes song n; n = SongCount + 1 appends and raises SongCount.
+    bool WriteSong(int n, const ChantRecord &song);
+    std::optional<RecueilRecord> ReadSongbook(int n);
+    std::optional<ChantRecueilLink> ReadLink(int n);
+    std::optional<AdminRecord> ReadAdministrator(int n);
+    // The title line of song n from KVL-TIT, as stored (65 characters), or empty.
+    QString ReadTitleLine(int n);
+    // Whole records of a file in one read (opening it for the time of the read when needed).
+    QByteArray ReadAllRecords(DataFile handle);
+    // Reads record 1 of KVG-GEST; empty name when the file has no record.
+    QString ReadSupplierName();
+
+    // Fills the songbook abbreviations from the songbook file.
+    void LoadSongbookAbbreviations();
+
+    const Folders &folders() const { return m_folders; }
+    Progress &progress() { return m_progress; }
+
+    DatabaseCounts Counts;
+    QString SupplierName;
+    SongbookAbbreviations Abbreviations;
+    LookupState Lookup;
+
+private:
+    std::optional<QByteArray> ReadRecord(DataFile handle, int n);
+
+    const Folders &m_folders;
+    Progress &m_progress;
+    std::map<int, std::unique_ptr<RecordFile>> m_files;
+};
