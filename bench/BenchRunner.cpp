@@ -18,7 +18,7 @@ bool PrepareDrive(Session &session)
     session.PrepareFolders(session.folders.Drive());
     session.LoadSettings();
     session.OpenFolder();
-    if (session.database.Counts.SongCount == 32767)
+    if (session.database.Counts().SongCount == 32767)
         return true;
     QString error;
     session.database.CloseAllDataFiles();

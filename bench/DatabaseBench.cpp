@@ -26,14 +26,13 @@ void DeleteTitleIndexes(Session &s)
 int OpenDatabase(Session &s)
 {
     IndexRebuild::OpenDatabase(s.database);
-    return s.database.Counts.SongCount;
+    return s.database.Counts().SongCount;
 }
 
 int ResolveMissingReference(Session &s)
 {
-    s.database.Lookup.LookupReference = QStringLiteral("ZZZ 9999");
-    SongLookup::ResolveReference(s.database);
-    return s.database.Counts.SongCount;
+    SongLookup::ResolveReference(s.database, QStringLiteral("ZZZ 9999"));
+    return s.database.Counts().SongCount;
 }
 
 int ScanTitles(Session &s)

@@ -27,7 +27,7 @@ void Pack(Session &s)
 // 1,000 songs spread over the whole database.
 int SpreadSong(const Session &s, int i)
 {
-    return 1 + int(qint64(i) * s.database.Counts.SongCount / kSpreadSongs);
+    return 1 + int(qint64(i) * s.database.Counts().SongCount / kSpreadSongs);
 }
 
 int ReadSpreadLyrics(Session &s)
@@ -43,7 +43,7 @@ int ReadSpreadLyrics(Session &s)
 // The first reading of a run indexes the stores it looks into (tens of megabytes at most).
 void ForgetIndexes(Session &s)
 {
-    const auto song = s.database.ReadSong(s.database.Counts.SongCount / 2);
+    const auto song = s.database.ReadSong(s.database.Counts().SongCount / 2);
     QString path = LyricsFiles::LyricsFilePath(s.database.folders(), *song);
     QFile::remove(LyricsFiles::EnsureLyricsFile(s.database.folders(), path));
     StoreIndex::ForgetAll();
@@ -51,7 +51,7 @@ void ForgetIndexes(Session &s)
 
 int ReadOneLyrics(Session &s)
 {
-    const auto song = s.database.ReadSong(s.database.Counts.SongCount / 2);
+    const auto song = s.database.ReadSong(s.database.Counts().SongCount / 2);
     return LyricsReader::ReadSongLyrics(s.database, *song).lines.isEmpty() ? 0 : 1;
 }
 
@@ -59,7 +59,7 @@ int ReadOneLyrics(Session &s)
 void RestoreEveryText(Session &s)
 {
     Pack(s);
-    for (int n = 1; n <= s.database.Counts.SongCount; ++n) {
+    for (int n = 1; n <= s.database.Counts().SongCount; ++n) {
         QString path = LyricsFiles::LyricsFilePath(s.database.folders(), *s.database.ReadSong(n));
         LyricsFiles::EnsureLyricsFile(s.database.folders(), path);
     }
@@ -68,7 +68,7 @@ void RestoreEveryText(Session &s)
 int PackSongs(Session &s)
 {
     Pack(s);
-    return s.database.Counts.SongCount;
+    return s.database.Counts().SongCount;
 }
 
 void DeleteAdministratorIndexes(Session &s)
@@ -81,7 +81,7 @@ void DeleteAdministratorIndexes(Session &s)
 int OpenDatabase(Session &s)
 {
     IndexRebuild::OpenDatabase(s.database);
-    return s.database.Counts.SongCount;
+    return s.database.Counts().SongCount;
 }
 
 const BenchCase kReadSpread(QStringLiteral("lyrics of 1,000 songs, each restored from a store"),

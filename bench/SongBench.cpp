@@ -13,7 +13,7 @@ namespace {
 
 int Middle(const Session &s)
 {
-    return s.database.Counts.SongCount / 2;
+    return s.database.Counts().SongCount / 2;
 }
 
 int ComposeView(Session &s)
@@ -44,7 +44,7 @@ int SaveAndLeave(Session &s)
     }
     TitleIndex::RebuildKeyOrder(s.database, changes->keyChanged);
     TitleIndex::RebuildTitleOrder(s.database, changes->titleStartChanged);
-    return s.database.Counts.SongCount;
+    return s.database.Counts().SongCount;
 }
 
 const BenchCase kView(

@@ -11,7 +11,7 @@ namespace {
 
 int Open(CliContext &c)
 {
-    const DatabaseCounts &n = c.session.database.Counts;
+    const DatabaseCounts &n = c.session.database.Counts();
     c.Out(QStringLiteral("SongCount=%1").arg(n.SongCount));
     c.Out(QStringLiteral("AdministratorCount=%1").arg(n.AdministratorCount));
     c.Out(QStringLiteral("SongbookCount=%1").arg(n.SongbookCount));
@@ -82,7 +82,7 @@ int MakeDemo(CliContext &c)
         return 1;
     }
     s.OpenFolder();
-    c.Out(QStringLiteral("SongCount=%1").arg(s.database.Counts.SongCount));
+    c.Out(QStringLiteral("SongCount=%1").arg(s.database.Counts().SongCount));
     return 0;
 }
 

@@ -21,7 +21,7 @@ int Lyrics(CliContext &c)
     const auto song = db.ReadSong(number);
     if (!song) {
         c.Err(QStringLiteral("Un N° de Chant doit être compris entre 1 et ")
-            + NumberText::Plain(db.Counts.SongCount));
+            + NumberText::Plain(db.Counts().SongCount));
         return 1;
     }
     const SongLyrics lyrics = LyricsReader::ReadSongLyrics(db, *song);

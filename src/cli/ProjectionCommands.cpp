@@ -51,7 +51,7 @@ int SlideRows(CliContext &c)
     if (!SlideLoader::Load(c.session.database, c.session.settings,
             c.session.listSettings.ContractNumber, number, slide)) {
         c.Err(QStringLiteral("Un N° de Chant doit être compris entre 1 et ")
-            + NumberText::Plain(c.session.database.Counts.SongCount));
+            + NumberText::Plain(c.session.database.Counts().SongCount));
         return 1;
     }
     for (const SlideRow &row : slide.rows)

@@ -76,8 +76,8 @@ private slots:
         drive.AddLink(250, 1, 3); // a songbook beyond the table
         drive.AddLink(0, 0, 0); // a removed link
         auto session = drive.Open();
-        QCOMPARE(session->database.Counts.SongCount, qint16(1));
-        QCOMPARE(session->database.Counts.LinkCount, 2);
+        QCOMPARE(session->database.Counts().SongCount, qint16(1));
+        QCOMPARE(session->database.Counts().LinkCount, 2);
         QVERIFY(!session->database.ReadSong(2));
         QVERIFY(!session->database.ReadSong(-1));
         QCOMPARE(QFile(drive.DataFile(u"KVL-CHT"_s)).size(), 303 + 100);
@@ -87,7 +87,7 @@ private slots:
     {
         FixtureDrive drive(u"ABC"_s);
         auto session = drive.Open();
-        const DatabaseCounts &n = session->database.Counts;
+        const DatabaseCounts &n = session->database.Counts();
         QCOMPARE(n.SongCount + n.AdministratorCount + n.SongbookCount + n.ThemeCount
                 + n.SavedListCount + n.LinkCount,
             0);

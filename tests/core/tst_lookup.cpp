@@ -92,7 +92,6 @@ private slots:
         QCOMPARE(int(result.song), song);
         QCOMPARE(result.rewrittenEntry.value_or(QString()), rewritten);
         QCOMPARE(result.message, message);
-        QCOMPARE(int(db.Lookup.LookupSong), rewritten.isEmpty() ? song : 0);
     }
 
     void titleRows()

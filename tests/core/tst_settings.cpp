@@ -32,7 +32,7 @@ private slots:
             session.settings.OptionString, u"ONNNNOOO202500002400OOAO1O00"_s.leftJustified(40));
         QVERIFY(session.CanEnterDataFolder());
         session.OpenFolder();
-        QCOMPARE(session.database.Counts.SongCount, qint16(0));
+        QCOMPARE(session.database.Counts().SongCount, qint16(0));
         QCOMPARE(session.Caption(), u"Cantrelo 2007 []"_s);
     }
 

@@ -109,7 +109,7 @@ private slots:
         boxes.lyrics = u"Premier © vers\nSecond"_s;
         const SavedChanges changes = f.Save(*edit, boxes);
         QVERIFY(changes.keyChanged && changes.titleStartChanged);
-        QCOMPARE(f.db().Counts.SongCount, 3);
+        QCOMPARE(f.db().Counts().SongCount, 3);
         QCOMPARE(QFileInfo(f.drive.DataFile(u"KVL-CHT"_s)).size(), 3 * ChantRecord::kLength);
         const ChantRecord saved = *f.db().ReadSong(3);
         QCOMPARE(saved.Titre1, u"NOUVEAU CHANT AU TITRE BIEN PLUS LONG "_s.trimmed());
@@ -190,7 +190,7 @@ private slots:
         QFile(file).open(QIODevice::WriteOnly); // an empty file made meanwhile
         SongSaver::Abandon(f.db(), edit);
         QVERIFY(!QFile::exists(file));
-        QCOMPARE(f.db().Counts.SongCount, 2);
+        QCOMPARE(f.db().Counts().SongCount, 2);
         QCOMPARE(QFileInfo(f.drive.DataFile(u"KVL-CHT"_s)).size(), 2 * ChantRecord::kLength);
     }
 
@@ -202,7 +202,7 @@ private slots:
         SongBoxes boxes;
         boxes.Titre1 = u"X"_s;
         QVERIFY(!SongSaver::Save(f.db(), edit, boxes));
-        QCOMPARE(f.db().Counts.SongCount, 2);
+        QCOMPARE(f.db().Counts().SongCount, 2);
         QCOMPARE(QFileInfo(f.drive.DataFile(u"KVL-CHT"_s)).size(), 2 * ChantRecord::kLength);
     }
 

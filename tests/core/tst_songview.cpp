@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(plain->Titre1, QString());
         QCOMPARE(plain->Titre2, QString());
         QVERIFY(!SongView::Compose(db, 0));
-        QVERIFY(!SongView::Compose(db, db.Counts.SongCount + 1));
+        QVERIFY(!SongView::Compose(db, db.Counts().SongCount + 1));
     }
 
     void songbooksInUseOnly()

@@ -61,7 +61,7 @@ void GridShot(App &app, const QString &folder)
     grid.SetHeaderColour(0xC8D0D4);
     grid.SetColumnWidthTwips(0, 8000);
     Session &s = app.session;
-    for (int n = 1; n <= s.database.Counts.SongCount && n <= 14; ++n)
+    for (int n = 1; n <= s.database.Counts().SongCount && n <= 14; ++n)
         grid.AddRow(s.database.ReadTitleLine(n).trimmed() + u'\t' + QString::number(n));
     grid.SetSorting(true);
     WindowHelpers::StripeRows(grid);

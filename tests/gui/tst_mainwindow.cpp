@@ -317,7 +317,7 @@ private slots:
             return;
         }
         const bool other = code == u"ABC"_s;
-        QCOMPARE(app.session.database.Counts.SongCount, qint16(other ? 0 : 1));
+        QCOMPARE(app.session.database.Counts().SongCount, qint16(other ? 0 : 1));
         QCOMPARE(frame.windowTitle(),
             other ? u"Cantrelo 2007 [Église ABC]"_s : u"Cantrelo 2007 [Fournisseur d'essai]"_s);
         QVERIFY(QFileInfo(drive.Drive() + u"/Oreun/Kvl-Txt."_s + code).isDir());

@@ -76,7 +76,7 @@ private slots:
 
         QVERIFY(!manager->IsEditing());
         QCOMPARE(f.app().session.shared.EditingWindowCount, 0);
-        QCOMPARE(f.app().session.database.Counts.SongCount, 13);
+        QCOMPARE(f.app().session.database.Counts().SongCount, 13);
         QCOMPARE(SongsGuiFixture::Box(manager, u"NumeroChant"_s)->text(), QString());
         QCOMPARE(SongsGuiFixture::Box(manager, u"Titre1"_s)->text(), QString());
         QCOMPARE(Bytes(f.LyricsFile(u"PRS13.TXT"_s)),
@@ -96,7 +96,7 @@ private slots:
         SongsGuiFixture::Box(manager, u"Titre1"_s)->setText(u"BROUILLON"_s);
         SongsGuiFixture::Click(manager, u"Abandonner"_s);
         QVERIFY(!manager->IsEditing());
-        QCOMPARE(f.app().session.database.Counts.SongCount, 12);
+        QCOMPARE(f.app().session.database.Counts().SongCount, 12);
         QCOMPARE(SongsGuiFixture::Box(manager, u"NumeroChant"_s)->text(), QString());
         QVERIFY(!QFile::exists(f.LyricsFile(u"PRS13.TXT"_s)));
         QCOMPARE(f.app().session.shared.EditingWindowCount, 0);
@@ -179,7 +179,7 @@ private slots:
         f.prompter().AnswerMessage(PromptAnswer::Ok);
         SongsGuiFixture::Click(manager, u"Ajouter"_s);
         QCOMPARE(f.prompter().Last().text, kRefused);
-        QCOMPARE(f.app().session.database.Counts.SongCount, 12);
+        QCOMPARE(f.app().session.database.Counts().SongCount, 12);
 
         f.Activate(editor);
         SongsGuiFixture::Click(editor, u"Enregistrer"_s);

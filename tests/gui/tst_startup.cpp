@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(QDir::current().canonicalPath(), QDir(root).canonicalPath());
         Session &session = run.app().session;
         QCOMPARE(session.folders.FolderCode(), u"RVX"_s);
-        QCOMPARE(session.database.Counts.SongCount, qint16(0));
+        QCOMPARE(session.database.Counts().SongCount, qint16(0));
 
         // The empty database leads to the update command, once in the run, however often the
         // frame is activated again.

@@ -39,7 +39,7 @@ void AdministratorIndex::RebuildAdministratorCodes(Database &db)
 {
     const QByteArray admins = db.ReadAllRecords(DataFile::Admt);
     const qsizetype count
-        = std::min<qsizetype>(db.Counts.AdministratorCount, admins.size() / AdminRecord::kLength);
+        = std::min<qsizetype>(db.Counts().AdministratorCount, admins.size() / AdminRecord::kLength);
     QByteArray codes;
     codes.reserve(count * kCode);
     for (qsizetype i = 0; i < count; ++i)
@@ -55,7 +55,7 @@ void AdministratorIndex::RebuildAdministratorOrder(Database &db, bool needed)
     progress.SetBusy(true);
     const QByteArray codes = db.ReadAllRecords(DataFile::Cadm);
     // A short code file leaves blank codes for the administrators it lacks.
-    std::vector<CodeKey> keys(std::max<qint16>(db.Counts.AdministratorCount, 0));
+    std::vector<CodeKey> keys(std::max<qint16>(db.Counts().AdministratorCount, 0));
     std::vector<int> index(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         keys[i].fill(u' ');
@@ -76,7 +76,7 @@ void AdministratorIndex::RebuildAdministratorOrder(Database &db, bool needed)
 
 void AdministratorIndex::RepairIfCountDiffers(Database &db)
 {
-    const qint64 count = db.Counts.AdministratorCount;
+    const qint64 count = db.Counts().AdministratorCount;
     if (CountOf(db, DataFile::Cadm) != count)
         RebuildAdministratorCodes(db);
     if (CountOf(db, DataFile::Oadm) != count)

@@ -21,7 +21,7 @@ void IndexRebuild::RebuildAllIndexes(Database &db)
 void IndexRebuild::OpenDatabase(Database &db)
 {
     QDir().mkpath(db.folders().DataFolder());
-    db.SupplierName = db.ReadSupplierName();
+    db.LoadSupplierName();
 
     db.OpenDataFile(DataFile::Admt);
     // KVG-CADM, then KVG-OADM built from it, rebuilt when their count is not AdministratorCount.
@@ -29,7 +29,7 @@ void IndexRebuild::OpenDatabase(Database &db)
 
     db.OpenDataFile(DataFile::Cht);
     db.OpenDataFile(DataFile::Tit);
-    const auto songCount = qint64(db.Counts.SongCount);
+    const auto songCount = qint64(db.Counts().SongCount);
     if (db.File(DataFile::Tit)->Count() != songCount)
         TitleIndex::RebuildTitleIndex(db);
     for (DataFile order : { DataFile::Ocht, DataFile::Ocle }) {

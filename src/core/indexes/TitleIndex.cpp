@@ -79,7 +79,7 @@ void WriteOrder(Database &db, DataFile handle, std::vector<SortKey> keys)
 QByteArray SongRecords(Database &db)
 {
     QByteArray all = db.ReadAllRecords(DataFile::Cht);
-    all.truncate(qsizetype(db.Counts.SongCount) * ChantRecord::kLength);
+    all.truncate(qsizetype(db.Counts().SongCount) * ChantRecord::kLength);
     return all;
 }
 
@@ -128,7 +128,7 @@ void TitleIndex::RebuildTitleOrder(Database &db, bool needed)
     const QByteArray lines = db.File(DataFile::Tit)->ReadAll();
     if (!wasOpen)
         db.CloseDataFile(DataFile::Tit);
-    const qsizetype count = std::min<qsizetype>(db.Counts.SongCount, lines.size() / 65);
+    const qsizetype count = std::min<qsizetype>(db.Counts().SongCount, lines.size() / 65);
     std::vector<SortKey> keys(count);
     for (qsizetype i = 0; i < count; ++i)
         CopyInto(keys[i], 0, Cp1252::decode(QByteArrayView(lines).sliced(i * 65, 10)), 10);

@@ -99,7 +99,7 @@ std::vector<LyricsPacking::SongFile> LyricsPacking::SongsInTitleOrder(bool userS
     const QByteArray order = m_db.ReadAllRecords(DataFile::Ocht);
     const QByteArray songs = m_db.ReadAllRecords(DataFile::Cht);
     const qint64 count
-        = std::min<qint64>(m_db.Counts.SongCount, songs.size() / ChantRecord::kLength);
+        = std::min<qint64>(m_db.Counts().SongCount, songs.size() / ChantRecord::kLength);
     std::vector<SongFile> files;
     for (qsizetype i = 0; i + 2 <= order.size(); i += 2) {
         const int number = RecordBytes::Int16(order, int(i));

@@ -29,7 +29,7 @@ int StatusCounts::CountPublisherSongs(Database &db, const Step &afterEachSong)
 {
     const QByteArray all = db.ReadAllRecords(DataFile::Cht);
     const qsizetype songs
-        = std::min<qsizetype>(db.Counts.SongCount, all.size() / ChantRecord::kLength);
+        = std::min<qsizetype>(db.Counts().SongCount, all.size() / ChantRecord::kLength);
     int publisher = 0;
     for (qsizetype i = 0; i < songs; ++i) {
         if (all[i * ChantRecord::kLength + kSeriesLetterOffset] != 'S')

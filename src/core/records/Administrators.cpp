@@ -44,7 +44,7 @@ int Administrators::FindAdministrator(Database &db, const QString &code)
     const QByteArray wanted = Cp1252::encode(RecordBytes::Fit(code, kCodeLength));
     const QByteArray codes = db.ReadAllRecords(DataFile::Cadm);
     const int count
-        = int(std::min<qsizetype>(db.Counts.AdministratorCount, codes.size() / kCodeLength));
+        = int(std::min<qsizetype>(db.Counts().AdministratorCount, codes.size() / kCodeLength));
     for (int i = 0; i < count; ++i) {
         if (QByteArrayView(codes).sliced(qsizetype(i) * kCodeLength, kCodeLength) == wanted)
             return i + 1;

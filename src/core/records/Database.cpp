@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <limits>
 
 namespace {
@@ -24,7 +25,7 @@ Database::Database(const Folders &folders, Progress &progress)
     : m_folders(folders)
     , m_progress(progress)
 {
-    Abbreviations.Clear();
+    m_abbreviations.Clear();
 }
 
 Database::~Database() = default;
@@ -42,22 +43,22 @@ bool Database::OpenDataFile(DataFile handle)
     const qint64 count = file->Count();
     switch (handle) {
     case DataFile::Admt:
-        Counts.AdministratorCount = Clamped<qint16>(count);
+        m_counts.AdministratorCount = Clamped<qint16>(count);
         break;
     case DataFile::Cht:
-        Counts.SongCount = Clamped<qint16>(count);
+        m_counts.SongCount = Clamped<qint16>(count);
         break;
     case DataFile::Lst:
-        Counts.SavedListCount = Clamped<qint16>(count);
+        m_counts.SavedListCount = Clamped<qint16>(count);
         break;
     case DataFile::Rec:
-        Counts.SongbookCount = Clamped<qint16>(count);
+        m_counts.SongbookCount = Clamped<qint16>(count);
         break;
     case DataFile::Crec:
-        Counts.LinkCount = Clamped<qint32>(count);
+        m_counts.LinkCount = Clamped<qint32>(count);
         break;
     case DataFile::Thm:
-        Counts.ThemeCount = Clamped<qint16>(count);
+        m_counts.ThemeCount = Clamped<qint16>(count);
         break;
     default:
         break;
@@ -107,7 +108,7 @@ std::unique_ptr<RecordFile> Database::OpenThemeMarks(int theme)
     auto marks = std::make_unique<RecordFile>(m_folders.DataFolderFile(name), 1);
     if (!marks->Open())
         return marks;
-    const qint64 missing = Counts.SongCount - marks->Count();
+    const qint64 missing = m_counts.SongCount - marks->Count();
     if (missing > 0)
         marks->Append(QByteArray(missing, 'N'));
     return marks;
@@ -124,7 +125,7 @@ std::optional<QByteArray> Database::ReadRecord(DataFile handle, int n)
 
 std::optional<ChantRecord> Database::ReadSong(int n)
 {
-    if (n < 1 || n > Counts.SongCount)
+    if (n < 1 || n > m_counts.SongCount)
         return std::nullopt;
     if (auto bytes = ReadRecord(DataFile::Cht, n))
         return ChantRecord::FromBytes(*bytes);
@@ -134,18 +135,18 @@ std::optional<ChantRecord> Database::ReadSong(int n)
 bool Database::WriteSong(int n, const ChantRecord &song)
 {
     RecordFile *file = File(DataFile::Cht);
-    if (!file || n < 1 || n > Counts.SongCount + 1 || n > std::numeric_limits<qint16>::max())
+    if (!file || n < 1 || n > m_counts.SongCount + 1 || n > std::numeric_limits<qint16>::max())
         return false;
     if (!file->Write(n, song.ToBytes()))
         return false;
-    if (n > Counts.SongCount)
-        Counts.SongCount = qint16(n);
+    if (n > m_counts.SongCount)
+        m_counts.SongCount = qint16(n);
     return true;
 }
 
 std::optional<RecueilRecord> Database::ReadSongbook(int n)
 {
-    if (n < 1 || n > Counts.SongbookCount)
+    if (n < 1 || n > m_counts.SongbookCount)
         return std::nullopt;
     if (auto bytes = ReadRecord(DataFile::Rec, n))
         return RecueilRecord::FromBytes(*bytes);
@@ -154,7 +155,7 @@ std::optional<RecueilRecord> Database::ReadSongbook(int n)
 
 std::optional<ChantRecueilLink> Database::ReadLink(int n)
 {
-    if (n < 1 || n > Counts.LinkCount)
+    if (n < 1 || n > m_counts.LinkCount)
         return std::nullopt;
     if (auto bytes = ReadRecord(DataFile::Crec, n))
         return ChantRecueilLink::FromBytes(*bytes);
@@ -163,7 +164,7 @@ std::optional<ChantRecueilLink> Database::ReadLink(int n)
 
 std::optional<AdminRecord> Database::ReadAdministrator(int n)
 {
-    if (n < 1 || n > Counts.AdministratorCount)
+    if (n < 1 || n > m_counts.AdministratorCount)
         return std::nullopt;
     if (auto bytes = ReadRecord(DataFile::Admt, n))
         return AdminRecord::FromBytes(*bytes);
@@ -172,7 +173,7 @@ std::optional<AdminRecord> Database::ReadAdministrator(int n)
 
 QString Database::ReadTitleLine(int n)
 {
-    if (n < 1 || n > Counts.SongCount)
+    if (n < 1 || n > m_counts.SongCount)
         return {};
     if (auto bytes = ReadRecord(DataFile::Tit, n))
         return Cp1252::decode(*bytes);
@@ -189,14 +190,19 @@ QByteArray Database::ReadAllRecords(DataFile handle)
     return file.ReadAll();
 }
 
+void Database::LoadSupplierName()
+{
+    m_supplierName = QFileInfo(PathOf(DataFile::Gest)).isFile() ? ReadSupplierName() : QString();
+}
+
 void Database::LoadSongbookAbbreviations()
 {
-    Abbreviations.Clear();
+    m_abbreviations.Clear();
     const QByteArray all = ReadAllRecords(DataFile::Rec);
-    const int count = std::min<qint64>(Counts.SongbookCount, all.size() / RecueilRecord::kLength);
+    const int count = std::min<qint64>(m_counts.SongbookCount, all.size() / RecueilRecord::kLength);
     for (int i = 1; i <= count && i <= SongbookAbbreviations::kSlots; ++i) {
         const auto view
             = QByteArrayView(all).sliced((i - 1) * RecueilRecord::kLength, RecueilRecord::kLength);
-        Abbreviations.Set(i, RecueilRecord::FromBytes(view).NomAbregeDuRecueil);
+        m_abbreviations.Set(i, RecueilRecord::FromBytes(view).NomAbregeDuRecueil);
     }
 }

@@ -26,13 +26,6 @@ struct DatabaseCounts
     qint32 LinkCount = 0;
 };
 
-// The text given to the last lookup and the song it gave (0 when none).
-struct LookupState
-{
-    QString LookupReference;
-    qint16 LookupSong = 0;
-};
-
 // The open data files of one database, their counts, and typed access to their records.
 // Numbers read from files are never trusted: a record outside the file reads as "no record".
 class Database
@@ -70,14 +63,16 @@ public:
 
     // Fills the songbook abbreviations from the songbook file.
     void LoadSongbookAbbreviations();
+    void ClearSongbookAbbreviations() { m_abbreviations.Clear(); }
+    // Re-reads the supplier name of KVG-GEST (empty when the file does not exist).
+    void LoadSupplierName();
+
+    const DatabaseCounts &Counts() const { return m_counts; }
+    const QString &SupplierName() const { return m_supplierName; }
+    const SongbookAbbreviations &Abbreviations() const { return m_abbreviations; }
 
     const Folders &folders() const { return m_folders; }
     Progress &progress() { return m_progress; }
-
-    DatabaseCounts Counts;
-    QString SupplierName;
-    SongbookAbbreviations Abbreviations;
-    LookupState Lookup;
 
 private:
     std::optional<QByteArray> ReadRecord(DataFile handle, int n);
@@ -85,4 +80,7 @@ private:
     const Folders &m_folders;
     Progress &m_progress;
     std::map<int, std::unique_ptr<RecordFile>> m_files;
+    DatabaseCounts m_counts;
+    QString m_supplierName;
+    SongbookAbbreviations m_abbreviations;
 };

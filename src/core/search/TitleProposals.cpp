@@ -12,7 +12,7 @@ int TitleProposals::Find(
     const ExtractPattern pattern(typed);
     const QByteArray lines = db.ReadAllRecords(DataFile::Tit);
     const int length = TitleIndex::kTitleLineLength;
-    const int count = int(std::min<qint64>(db.Counts.SongCount, lines.size() / length));
+    const int count = int(std::min<qint64>(db.Counts().SongCount, lines.size() / length));
     for (int song = 1; song <= count; ++song) {
         progress.Show(int(qint64(song) * 100 / count));
         const QString line

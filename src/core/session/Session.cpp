@@ -77,21 +77,18 @@ void Session::OpenFolder()
     CaseInsensitivePath::MakeChildFolder(
         folders.RootFolder(), Folders::TextFolderName(folders.FolderCode()));
     listSettings.Load(ListSettingsPath());
-    database.Abbreviations.Clear();
+    database.ClearSongbookAbbreviations();
     IndexRebuild::OpenDatabase(database);
     database.LoadSongbookAbbreviations();
     foundSongs.ClearFoundSongs();
-    database.Lookup = LookupState();
 }
 
 void Session::RefreshCaption()
 {
-    database.SupplierName = QFileInfo(database.PathOf(DataFile::Gest)).isFile()
-        ? database.ReadSupplierName()
-        : QString();
+    database.LoadSupplierName();
 }
 
 QString Session::Caption() const
 {
-    return ApplicationTitle() + QStringLiteral(" [") + database.SupplierName + u']';
+    return ApplicationTitle() + QStringLiteral(" [") + database.SupplierName() + u']';
 }

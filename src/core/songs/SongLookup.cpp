@@ -12,19 +12,14 @@ QString SongLookup::ReferenceText(const QString &abbreviation, int numberInSongb
 
 SongEntryResult SongLookup::ReadSongEntry(Database &db, const QString &entry, CountStyle style)
 {
-    db.Lookup = LookupState();
+    if (!NumberText::IsNumeric(entry))
+        return ResolveReference(db, entry);
     SongEntryResult result;
-    if (!NumberText::IsNumeric(entry)) {
-        db.Lookup.LookupReference = entry;
-        result.message = ResolveReference(db);
-        result.song = db.Lookup.LookupSong;
-        return result;
-    }
     const QString normalised = QString(entry).replace(u',', u'.');
     const std::optional<qint32> value = NumberText::ToInt32(normalised.trimmed().toDouble());
     if (value)
         result.rewrittenEntry = NumberText::Plain(*value);
-    const int count = db.Counts.SongCount;
+    const int count = db.Counts().SongCount;
     if (!value || *value < 1 || *value > count) {
         const QString countText
             = style == CountStyle::Plain ? NumberText::Plain(count) : NumberText::SignBlank(count);
@@ -35,28 +30,29 @@ SongEntryResult SongLookup::ReadSongEntry(Database &db, const QString &entry, Co
     return result;
 }
 
-QString SongLookup::ResolveReference(Database &db)
+SongEntryResult SongLookup::ResolveReference(Database &db, const QString &wanted)
 {
-    const QString wanted = db.Lookup.LookupReference;
+    SongEntryResult result;
     const QByteArray links = db.ReadAllRecords(DataFile::Crec);
-    const qint64 count = std::min<qint64>(db.Counts.LinkCount, links.size() / 6);
+    const qint64 count = std::min<qint64>(db.Counts().LinkCount, links.size() / 6);
     int matches = 0;
     for (qint64 j = 0; j < count; ++j) {
         const auto link = ChantRecueilLink::FromBytes(QByteArrayView(links).sliced(j * 6, 6));
         // Removed links and songbooks outside the abbreviation table can never match.
         // A link to a song the file does not hold names no record.
-        if (!db.Abbreviations.IsValidSlot(link.Songbook) || link.Song < 1
-            || link.Song > db.Counts.SongCount)
+        if (!db.Abbreviations().IsValidSlot(link.Songbook) || link.Song < 1
+            || link.Song > db.Counts().SongCount)
             continue;
-        if (ReferenceText(db.Abbreviations.At(link.Songbook), link.NumberInSongbook) == wanted) {
-            db.Lookup.LookupSong = link.Song;
+        if (ReferenceText(db.Abbreviations().At(link.Songbook), link.NumberInSongbook) == wanted) {
+            result.song = link.Song;
             ++matches;
         }
     }
     if (matches == 1)
-        return {};
-    db.Lookup = LookupState();
-    if (matches == 0)
-        return QStringLiteral("Saisie incorrecte / Référence inexistante");
-    return QStringLiteral("Plusieurs chants portent la référence ") + wanted;
+        return result;
+    result.song = 0;
+    result.message = matches == 0
+        ? QStringLiteral("Saisie incorrecte / Référence inexistante")
+        : QStringLiteral("Plusieurs chants portent la référence ") + wanted;
+    return result;
 }

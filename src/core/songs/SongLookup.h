@@ -24,9 +24,9 @@ class SongLookup
 {
 public:
     static SongEntryResult ReadSongEntry(Database &db, const QString &entry, CountStyle style);
-    // Looks db.Lookup.LookupReference up among the songbook links and sets LookupSong; returns
-    // the message to show when no link or several links match, empty otherwise.
-    static QString ResolveReference(Database &db);
+    // Looks a reference up among the songbook links: the song of the one matching link, or 0
+    // and the message to show when no link or several links match.
+    static SongEntryResult ResolveReference(Database &db, const QString &reference);
     // The reference text of a link: the abbreviation right-trimmed, a blank, the number.
     static QString ReferenceText(const QString &abbreviation, int numberInSongbook);
 };

@@ -58,7 +58,7 @@ std::optional<SongEdit> SongSaver::Modify(Database &db, int song)
 
 std::optional<SongEdit> SongSaver::Add(Database &db)
 {
-    const int song = db.Counts.SongCount + 1;
+    const int song = db.Counts().SongCount + 1;
     if (song > std::numeric_limits<qint16>::max())
         return std::nullopt;
     SongEdit edit;
@@ -88,7 +88,7 @@ ChantRecord SongSaver::RecordWithBoxes(const ChantRecord &record, const SongBoxe
 std::optional<SavedChanges> SongSaver::Save(
     Database &db, const SongEdit &edit, const SongBoxes &boxes)
 {
-    const bool isNew = edit.IsNew(db.Counts.SongCount);
+    const bool isNew = edit.IsNew(db.Counts().SongCount);
     // A block is written only when the user changed what the administrators give, so that a
     // publisher song keeps following its administrators' later corrections.
     const bool ownCopyright = boxes.copyright != CopyrightBoxes::Composed(db, edit.record);

@@ -8,7 +8,7 @@
 
 QString SongTexts::TitleRowText(Database &db, int song)
 {
-    if (song < 1 || song > db.Counts.SongCount)
+    if (song < 1 || song > db.Counts().SongCount)
         return {};
     return RecordBytes::RightTrimmed(db.ReadTitleLine(song)) + u'\t' + NumberText::Hashes(song);
 }
@@ -18,7 +18,7 @@ QString SongTexts::SongbookReferencesText(Database &db, int song)
     if (song == 0)
         return {};
     const QByteArray links = db.ReadAllRecords(DataFile::Crec);
-    const qint64 count = std::min<qint64>(db.Counts.LinkCount, links.size() / 6);
+    const qint64 count = std::min<qint64>(db.Counts().LinkCount, links.size() / 6);
     std::vector<QString> entries;
     for (qint64 j = 0; j < count && entries.size() < 6; ++j) {
         const auto link = ChantRecueilLink::FromBytes(QByteArrayView(links).sliced(j * 6, 6));

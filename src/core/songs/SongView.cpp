@@ -72,7 +72,7 @@ std::vector<SongbookRow> SongView::SongbookRows(Database &db, int song)
     std::vector<SongbookRow> rows;
     const QByteArray links = db.ReadAllRecords(DataFile::Crec);
     const qint64 count
-        = std::min<qint64>(db.Counts.LinkCount, links.size() / ChantRecueilLink::kLength);
+        = std::min<qint64>(db.Counts().LinkCount, links.size() / ChantRecueilLink::kLength);
     for (qint64 j = 0; j < count; ++j) {
         const auto link = ChantRecueilLink::FromBytes(
             QByteArrayView(links).sliced(j * ChantRecueilLink::kLength, ChantRecueilLink::kLength));

@@ -81,7 +81,7 @@ bool MenusMDI::event(QEvent *event)
 void MenusMDI::OnActivated()
 {
     // An empty database leads straight to the update, once per run.
-    if (m_updateOffered || m_app.session.database.Counts.SongCount != 0)
+    if (m_updateOffered || m_app.session.database.Counts().SongCount != 0)
         return;
     m_updateOffered = true;
     QTimer::singleShot(0, this, [this] { m_app.router.Run(Command::MiseAJour); });

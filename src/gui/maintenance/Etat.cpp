@@ -46,7 +46,7 @@ Etat::Etat(App &app, QWidget *parent)
     layout->addWidget(close, 0, Qt::AlignHCenter);
 
     Session &session = app.session;
-    const DatabaseCounts &counts = session.database.Counts;
+    const DatabaseCounts &counts = session.database.Counts();
     m_others->setText(WindowLook::LabelText(StatusCounts::OtherCountsText(
         StatusCounts::CountSavedLists(session.database), counts.SongbookCount, counts.ThemeCount)));
     setFixedWidth(Twips::ToPixels(7200));
@@ -85,8 +85,8 @@ bool Etat::event(QEvent *event)
 void Etat::Recount()
 {
     Database &db = m_app.session.database;
-    const int songs = db.Counts.SongCount;
-    const QString supplier = db.SupplierName;
+    const int songs = db.Counts().SongCount;
+    const QString supplier = db.SupplierName();
     m_songs->setText(StatusCounts::SongsText(songs));
     m_songs->repaint();
 

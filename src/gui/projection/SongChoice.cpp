@@ -45,7 +45,6 @@ SongChoice::SongChoice(App &app, QLineEdit &box, QProgressBar &progress)
 
 int SongChoice::Choose()
 {
-    m_app.session.database.Lookup = LookupState();
     const QString text = m_box.text();
     if (NumberText::IsNumeric(text) || HasDigit(text))
         return ByNumberOrReference(text);

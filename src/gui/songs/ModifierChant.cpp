@@ -38,7 +38,7 @@ ModifierChant::ModifierChant(App &app, QWidget *parent)
     BuildControls();
     m_fields = std::make_unique<SongFields>(this);
     m_fields->Retablir()->setText(QStringLiteral("Rétablir par le copyright fourni par ")
-        + app.session.database.SupplierName.trimmed());
+        + app.session.database.SupplierName().trimmed());
     connect(m_fields->Retablir(), &QPushButton::clicked, this, &ModifierChant::Restore);
     EnterNumberState();
     Arrange();
@@ -185,14 +185,14 @@ void ModifierChant::Validate()
     m_pending.keyChanged |= changes->keyChanged;
     m_pending.titleStartChanged |= changes->titleStartChanged;
     EnterNumberState();
-    if (m_edit.song == db.Counts.SongCount)
+    if (m_edit.song == db.Counts().SongCount)
         m_number->clear();
     m_number->setFocus();
 }
 
 void ModifierChant::Abandon()
 {
-    if (m_edit.IsNew(m_app.session.database.Counts.SongCount))
+    if (m_edit.IsNew(m_app.session.database.Counts().SongCount))
         m_number->clear();
     SongSaver::Abandon(m_app.session.database, m_edit);
     EnterNumberState();
