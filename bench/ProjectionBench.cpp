@@ -65,7 +65,7 @@ void WritePicture(Session &s)
     painter.end();
     image.save(stage.picture, "JPG", 90);
     s.settings.BackgroundImage = stage.picture;
-    s.settings.SetOption(26, false); // stretched
+    s.settings.OptionString.SetMosaic(false); // stretched
 }
 
 void Paint()

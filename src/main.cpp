@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "app/MenusMDI.h"
 #include "app/StartUp.h"
+#include "groups/WindowGroups.h"
 #include "platform/QtPrompter.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ int main(int argc, char **argv)
     StartUp startUp(app);
     if (!startUp.Run(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
         return 0;
-    MenusMDI frame(app);
+    MenusMDI frame(app, WindowGroups::Register);
     frame.showMaximized();
     return application.exec();
 }

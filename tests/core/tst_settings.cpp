@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,8 +29,8 @@ private slots:
         QVERIFY(QDir(drive.path() + u"/Oreun/KVL-TXT.RVX"_s).exists());
         QVERIFY(QDir(drive.path() + u"/Mes chants"_s).exists());
         QCOMPARE(QFile(drive.path() + u"/Oreun/CntrlRvx.99"_s).size(), 0);
-        QCOMPARE(
-            session.settings.OptionString, u"ONNNNOOO202500002400OOAO1O00"_s.leftJustified(40));
+        QCOMPARE(session.settings.OptionString.Text(),
+            u"ONNNNOOO202500002400OOAO1O00"_s.leftJustified(40));
         QVERIFY(session.CanEnterDataFolder());
         session.OpenFolder();
         QCOMPARE(session.database.Counts().SongCount, qint16(0));
@@ -108,14 +109,142 @@ private slots:
         QVERIFY(session.FolderCodeExists(u"rvx"_s));
     }
 
-    void optionPositions()
+    // Each named flag of the option string: read on a string, set, and the exact string that
+    // results. Strings shorter than the flag's place are padded with blanks up to it.
+    void optionFlags_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("expected");
+
+        const QString d = QString::fromLatin1(PrintOptions::kDefault);
+        const QString padded = d.leftJustified(40, u' ');
+        QTest::newRow("original titles")
+            << u"OriginalTitles"_s << d << false << true << u"OONNNOOO202500002400OOAO1O00"_s;
+        QTest::newRow("tempo") << u"Tempo"_s << d << false << true
+                               << u"ONONNOOO202500002400OOAO1O00"_s;
+        QTest::newRow("bold lyrics")
+            << u"BoldLyrics"_s << d << true << false << u"ONNNNONO202500002400OOAO1O00"_s;
+        QTest::newRow("coordinates")
+            << u"PrintCoordinates"_s << d << true << false << u"ONNNNOON202500002400OOAO1O00"_s;
+        QTest::newRow("mosaic") << u"Mosaic"_s << d << true << false
+                                << u"ONNNNOOO202500002400OOAO1N00"_s;
+        // The default 3D flag is the digit zero: not set.
+        QTest::newRow("3D") << u"Text3D"_s << d << false << true
+                            << u"ONNNNOOO202500002400OOAO1OO0"_s;
+        QTest::newRow("lower-case o is not set")
+            << u"Tempo"_s << u"ONo"_s << false << false << u"ONN"_s;
+        QTest::newRow("3D on a padded string")
+            << u"Text3D"_s << padded << false << true
+            << (d.left(26) + u'O' + d.mid(27)).leftJustified(40, u' ');
+        QTest::newRow("3D on an empty string")
+            << u"Text3D"_s << QString() << false << true << QString(26, u' ') + u'O';
+        QTest::newRow("tempo on a short string")
+            << u"Tempo"_s << u"ON"_s << false << true << u"ONO"_s;
+    }
+
+    void optionFlags()
+    {
+        using Get = bool (PrintOptions::*)() const;
+        using Set = void (PrintOptions::*)(bool);
+        static const std::map<QString, std::pair<Get, Set>> accessors {
+            { u"OriginalTitles"_s,
+                { &PrintOptions::OriginalTitles, &PrintOptions::SetOriginalTitles } },
+            { u"Tempo"_s, { &PrintOptions::Tempo, &PrintOptions::SetTempo } },
+            { u"BoldLyrics"_s, { &PrintOptions::BoldLyrics, &PrintOptions::SetBoldLyrics } },
+            { u"PrintCoordinates"_s,
+                { &PrintOptions::PrintCoordinates, &PrintOptions::SetPrintCoordinates } },
+            { u"Mosaic"_s, { &PrintOptions::Mosaic, &PrintOptions::SetMosaic } },
+            { u"Text3D"_s, { &PrintOptions::Text3D, &PrintOptions::SetText3D } },
+        };
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(bool, on);
+        const auto [get, set] = accessors.at(name);
+        PrintOptions options(start);
+        QTEST((options.*get)(), "before");
+        (options.*set)(on);
+        QTEST(options.Text(), "expected");
+        QCOMPARE((options.*get)(), on);
+    }
+
+    // Each named two-digit number: read as the number its characters start with, written as two
+    // digits (the last two of a larger number), nothing else of the string changed.
+    void optionNumbers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<double>("before");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("expected");
+
+        const QString d = QString::fromLatin1(PrintOptions::kDefault);
+        QTest::newRow("lyrics size")
+            << u"LyricsSize"_s << d << 20.0 << 8 << u"ONNNNOOO082500002400OOAO1O00"_s;
+        QTest::newRow("title size")
+            << u"TitleSize"_s << d << 25.0 << 36 << u"ONNNNOOO203600002400OOAO1O00"_s;
+        QTest::newRow("header offset")
+            << u"HeaderOffset"_s << d << 0.0 << 50 << u"ONNNNOOO202550002400OOAO1O00"_s;
+        QTest::newRow("footer offset")
+            << u"FooterOffset"_s << d << 0.0 << 5 << u"ONNNNOOO202500052400OOAO1O00"_s;
+        QTest::newRow("projection size")
+            << u"ProjectionTextSize"_s << d << 24.0 << 8 << u"ONNNNOOO202500000800OOAO1O00"_s;
+        QTest::newRow("side offset")
+            << u"SideOffset"_s << d << 0.0 << 25 << u"ONNNNOOO202500002425OOAO1O00"_s;
+        QTest::newRow("last two digits of 123")
+            << u"TitleSize"_s << d << 25.0 << 123 << u"ONNNNOOO202300002400OOAO1O00"_s;
+        QTest::newRow("digit then letter reads the digit")
+            << u"ProjectionTextSize"_s << u"ONNNNOOO202500002A00"_s << 2.0 << 30
+            << u"ONNNNOOO202500003000"_s;
+        QTest::newRow("letters read 0")
+            << u"LyricsSize"_s << u"ONNNNOOOAB"_s << 0.0 << 14 << u"ONNNNOOO14"_s;
+        QTest::newRow("past the end of a short string")
+            << u"SideOffset"_s << u"ONN"_s << 0.0 << 7 << u"ONN"_s + QString(15, u' ') + u"07"_s;
+        QTest::newRow("padded string keeps its length")
+            << u"FooterOffset"_s << d.leftJustified(40, u' ') << 0.0 << 12
+            << u"ONNNNOOO202500122400OOAO1O00"_s.leftJustified(40, u' ');
+    }
+
+    void optionNumbers()
+    {
+        using Get = double (PrintOptions::*)() const;
+        using Set = void (PrintOptions::*)(int);
+        static const std::map<QString, std::pair<Get, Set>> accessors {
+            { u"LyricsSize"_s, { &PrintOptions::LyricsSize, &PrintOptions::SetLyricsSize } },
+            { u"TitleSize"_s, { &PrintOptions::TitleSize, &PrintOptions::SetTitleSize } },
+            { u"HeaderOffset"_s, { &PrintOptions::HeaderOffset, &PrintOptions::SetHeaderOffset } },
+            { u"FooterOffset"_s, { &PrintOptions::FooterOffset, &PrintOptions::SetFooterOffset } },
+            { u"ProjectionTextSize"_s,
+                { &PrintOptions::ProjectionTextSize, &PrintOptions::SetProjectionTextSize } },
+            { u"SideOffset"_s, { &PrintOptions::SideOffset, &PrintOptions::SetSideOffset } },
+        };
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(int, value);
+        const auto [get, set] = accessors.at(name);
+        PrintOptions options(start);
+        QTEST((options.*get)(), "before");
+        (options.*set)(value);
+        QTEST(options.Text(), "expected");
+        QCOMPARE((options.*get)(), double(value % 100));
+    }
+
+    void optionStringTravelsByteForByte()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"CntrlRvx.99"_s);
+        // Places no name covers hold odd characters; a long string is not cut.
+        const QString line = u"zNNé!OOO2025000024009 ÿAO1O0x"_s + QString(20, u'#');
+        QVERIFY(TextFile::WriteLines(path, { line }));
         Settings settings;
-        QCOMPARE(settings.OptionNumber(9), 20);
-        QVERIFY(settings.Option(7));
-        QVERIFY(!settings.Option(27)); // the digit zero is not set
-        settings.SetOptionNumber(17, 8);
-        QCOMPARE(settings.OptionString.mid(16, 2), u"08"_s);
+        settings.Load(path);
+        QCOMPARE(settings.OptionString.Text(), line);
+        settings.OptionString.SetTitleSize(14);
+        QVERIFY(settings.Save(path));
+        QCOMPARE(TextFile::ReadLines(path).value_or(QStringList()).value(0),
+            u"zNNé!OOO2014000024009 ÿAO1O0x"_s + QString(20, u'#'));
     }
 };
 

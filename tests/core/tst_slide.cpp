@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<bool>("threeD");
         QTest::addColumn<QString>("picture");
 
-        const QString defaults = Settings().OptionString;
+        const QString defaults = Settings().OptionString.Text();
         const QString big3D = u"ONNNNOOO202500003000OOAO1NO0"_s;
         const auto file = [](const QString &flags) {
             return QStringList { u"p.jpg"_s, u"255"_s, flags, u"Serif"_s };
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, options);
         QFETCH(QStringList, cfg);
         Settings settings;
-        settings.OptionString = options;
+        settings.OptionString = PrintOptions(options);
         QTemporaryDir dir;
         QString path;
         if (!cfg.isEmpty() || QByteArray(QTest::currentDataTag()) == "empty file") {

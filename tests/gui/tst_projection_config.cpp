@@ -5,8 +5,8 @@
 #include "GuiApp.h"
 #include "ScriptedPrompter.h"
 #include "app/App.h"
+#include "platform/ColourButton.h"
 #include "print/Config_Impression_Cht.h"
-#include "projection/ColourButton.h"
 #include "projection/ConfigurationChant.h"
 #include "projection/SongCfgFile.h"
 #include "util/TextFile.h"
@@ -181,7 +181,7 @@ private slots:
     {
         Settings &settings = session().settings;
         // Text size 07 and projection size 00, both below their ranges; offsets 14, 25 and 05.
-        settings.OptionString = u"XOON?NOO072514250005AB0OOAO1NOz"_s;
+        settings.OptionString = PrintOptions(u"XOON?NOO072514250005AB0OOAO1NOz"_s);
         settings.BackgroundImage = u"ZZZ"_s;
         Config_Impression_Cht dialog(m_run->app());
         QCOMPARE(dialog.windowTitle(), u"Configuration de l'impression"_s);
@@ -207,7 +207,7 @@ private slots:
         Control<QLineEdit>(dialog, u"LesCoordonnees"_s)->setText(u"Église de X"_s);
         Click(dialog, u"cmdOK"_s);
         // Untouched positions (1, 4-6, 21-25, 28 and beyond) travel as they were.
-        QCOMPARE(settings.OptionString, u"XONN?NOO142514501005AB0OONO1NOz"_s);
+        QCOMPARE(settings.OptionString.Text(), u"XONN?NOO142514501005AB0OONO1NOz"_s);
         QCOMPARE(settings.Coordinates, u"Église de X"_s);
         QCOMPARE(settings.ProjectionTextColour, u"0"_s);
         QCOMPARE(settings.PrintFontName, u"Arial"_s);
@@ -230,7 +230,7 @@ private slots:
         Click(dialog, u"ChoixCouleur"_s);
         Click(dialog, u"Annuler"_s);
         QCOMPARE(session().listSettings.ContractNumber, u"AB-12"_s);
-        QCOMPARE(settings.OptionString, before.OptionString);
+        QCOMPARE(settings.OptionString.Text(), before.OptionString.Text());
         QCOMPARE(settings.Coordinates, before.Coordinates);
         QCOMPARE(settings.ProjectionTextColour, u"0"_s);
     }

@@ -89,9 +89,9 @@ private slots:
 
     void text3D()
     {
-        session().settings.SetOption(27, true);
+        session().settings.OptionString.SetText3D(true);
         Project(u"2-3d"_s, u"2"_s);
-        session().settings.SetOption(27, false);
+        session().settings.OptionString.SetText3D(false);
     }
 
     void perSongLook()

@@ -3,6 +3,7 @@
 #include "ScriptedPrompter.h"
 #include "app/App.h"
 #include "app/MenusMDI.h"
+#include "groups/WindowGroups.h"
 
 #include <QTest>
 
@@ -34,7 +35,7 @@ bool GuiApp::Start(StartUp::FolderChooser chooser)
 MenusMDI &GuiApp::Frame()
 {
     if (!m_frame) {
-        m_frame = std::make_unique<MenusMDI>(*m_app);
+        m_frame = std::make_unique<MenusMDI>(*m_app, WindowGroups::Register);
         m_frame->resize(1280, 800);
         m_frame->show();
         QCoreApplication::processEvents();

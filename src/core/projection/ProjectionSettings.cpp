@@ -33,28 +33,29 @@ ProjectionSettings ProjectionSettings::Resolve(const Settings &settings, const Q
     cfg.picturePath = settings.BackgroundImage;
     cfg.textColour = settings.ProjectionTextColour;
     cfg.fontName = settings.ScreenFontName;
-    cfg.flags = settings.OptionString.mid(25, 1);
+    // Without a file of its own, only the global mosaic flag stands in the flags line.
+    cfg.flags = settings.OptionString.Stored(PrintOptions::Flag::Mosaic);
 
     ProjectionSettings result;
     result.textSize = GlobalTextSize(settings);
-    result.threeD = settings.Option(27);
+    result.threeD = settings.OptionString.Text3D();
     if (!cfgPath.isEmpty() && SongCfgFile::ReadInto(cfgPath, cfg)) {
         // The song's file decides size and 3D from its flags line, even a short one.
-        const double size = NumberText::LeadingValue(QStringView(cfg.flags).mid(1, 2));
+        const double size = NumberText::LeadingValue(cfg.SizeDigits());
         if (size >= kSmallestSongSize)
             result.textSize = size;
-        result.threeD = SongCfgFile::IsOn(cfg.flags, 4);
+        result.threeD = cfg.ThreeD();
     }
     result.picturePath = cfg.picturePath;
     result.textColourText = cfg.textColour;
     result.fontName = cfg.fontName;
-    result.mosaic = SongCfgFile::IsOn(cfg.flags, 1);
+    result.mosaic = cfg.Mosaic();
     return result;
 }
 
 double ProjectionSettings::GlobalTextSize(const Settings &settings)
 {
-    return NumberText::LeadingValue(QStringView(settings.OptionString).mid(16, 2));
+    return settings.OptionString.ProjectionTextSize();
 }
 
 std::optional<int> ProjectionSettings::ColourFromText(const QString &text)

@@ -19,12 +19,14 @@ QString SongCfgFile::PathOf(const Folders &folders, int song)
 
 SongCfg SongCfgFile::GlobalValues(const Settings &settings)
 {
-    const QString &options = settings.OptionString;
+    const PrintOptions &options = settings.OptionString;
     SongCfg cfg;
     cfg.picturePath = settings.BackgroundImage;
     cfg.textColour = settings.ProjectionTextColour;
     cfg.fontName = settings.ScreenFontName;
-    cfg.flags = options.mid(25, 1) + options.mid(16, 2) + options.mid(26, 1);
+    cfg.flags = options.Stored(PrintOptions::Flag::Mosaic)
+        + options.Stored(PrintOptions::Number::ProjectionTextSize)
+        + options.Stored(PrintOptions::Flag::Text3D);
     return cfg;
 }
 
@@ -61,7 +63,17 @@ QString SongCfgFile::FourCharacters(const QString &flags)
     return flags.leftJustified(4, u' ', true);
 }
 
-bool SongCfgFile::IsOn(const QString &flags, int position)
+bool SongCfg::Mosaic() const
 {
-    return position >= 1 && position <= flags.size() && flags[position - 1] == u'O';
+    return flags.startsWith(u'O');
+}
+
+QString SongCfg::SizeDigits() const
+{
+    return flags.mid(1, 2);
+}
+
+bool SongCfg::ThreeD() const
+{
+    return flags.size() >= 4 && flags[3] == u'O';
 }

@@ -13,6 +13,12 @@ struct SongCfg
     QString textColour;
     QString flags;
     QString fontName;
+
+    // The flags line by name: an "O" first tiles the background picture, the next two characters
+    // hold the text size as stored, an "O" fourth draws the text in relief.
+    bool Mosaic() const;
+    QString SizeDigits() const;
+    bool ThreeD() const;
 };
 
 // A song's own projection settings file ("Donnees chant 12.CFG" in the data folder). It exists
@@ -25,7 +31,7 @@ public:
     static QString PathOf(const Folders &folders, int song);
 
     // The global values as the per-song window starts from them: the flags line made of the
-    // mosaic flag, the text size and the 3D flag of the option string (four characters).
+    // mosaic flag, the text size and the 3D flag of the option string, as stored there.
     static SongCfg GlobalValues(const Settings &settings);
     // Reads the file's lines in order into cfg; a line the file lacks leaves its value. False when
     // the file does not exist (cfg untouched).
@@ -38,5 +44,4 @@ public:
     static QString Flags(bool mosaic, int textSize, bool threeD);
     // The flags line padded with blanks and cut to four characters.
     static QString FourCharacters(const QString &flags);
-    static bool IsOn(const QString &flags, int position);
 };

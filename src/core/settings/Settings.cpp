@@ -1,6 +1,5 @@
 #include "settings/Settings.h"
 
-#include "util/NumberText.h"
 #include "util/TextFile.h"
 
 namespace {
@@ -23,7 +22,7 @@ void SetCharAt(QString &text, int position, QChar c)
 
 void Settings::SetDefaults()
 {
-    OptionString = QStringLiteral("ONNNNOOO202500002400OOAO1O00");
+    OptionString = PrintOptions();
     PrintFontName = QStringLiteral("Arial");
     Coordinates = DefaultCoordinates();
     FolderCode = QStringLiteral("RVX");
@@ -38,42 +37,20 @@ void Settings::Load(const QString &path)
     SetDefaults();
     TextFile::CreateIfMissing(path);
     const QStringList lines = TextFile::ReadLines(path).value_or(QStringList());
-    QString *targets[] = { &OptionString, &PrintFontName, &Coordinates, &FolderCode,
-        &ScreenFontName, &UpdateOptionString, &ProjectionTextColour, &BackgroundImage };
+    QString options = OptionString.Text();
+    QString *targets[] = { &options, &PrintFontName, &Coordinates, &FolderCode, &ScreenFontName,
+        &UpdateOptionString, &ProjectionTextColour, &BackgroundImage };
     for (int i = 0; i < 8 && i < lines.size(); ++i)
         *targets[i] = lines[i];
-    OptionString = PaddedTo(OptionString, 40);
+    OptionString = PrintOptions(PaddedTo(options, 40));
     UpdateOptionString = PaddedTo(UpdateOptionString, 20);
 }
 
 bool Settings::Save(const QString &path) const
 {
     return TextFile::WriteLines(path,
-        { OptionString, PrintFontName, Coordinates, FolderCode, ScreenFontName, UpdateOptionString,
-            ProjectionTextColour, BackgroundImage });
-}
-
-bool Settings::Option(int position) const
-{
-    return position >= 1 && position <= OptionString.size() && OptionString[position - 1] == u'O';
-}
-
-void Settings::SetOption(int position, bool on)
-{
-    SetCharAt(OptionString, position, on ? u'O' : u'N');
-}
-
-int Settings::OptionNumber(int position) const
-{
-    const double value = NumberText::LeadingValue(QStringView(OptionString).mid(position - 1, 2));
-    return NumberText::ToInt32(value).value_or(0);
-}
-
-void Settings::SetOptionNumber(int position, int value)
-{
-    const QString digits = NumberText::TwoDigits(value).right(2);
-    SetCharAt(OptionString, position, digits[0]);
-    SetCharAt(OptionString, position + 1, digits[1]);
+        { OptionString.Text(), PrintFontName, Coordinates, FolderCode, ScreenFontName,
+            UpdateOptionString, ProjectionTextColour, BackgroundImage });
 }
 
 bool Settings::UpdateOption(int position) const

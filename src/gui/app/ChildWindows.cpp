@@ -1,6 +1,7 @@
 #include "app/ChildWindows.h"
 
 #include "app/ChildWindow.h"
+#include "app/WindowHelpers.h"
 
 #include <QMdiSubWindow>
 
@@ -26,6 +27,14 @@ QMdiSubWindow *ChildWindows::SubWindowOf(const QWidget *child)
             return sub;
     }
     return nullptr;
+}
+
+void ChildWindows::FitAndCentre(QWidget *child)
+{
+    if (QMdiSubWindow *sub = SubWindowOf(child)) {
+        sub->resize(child->size());
+        WindowHelpers::CentreInMainWindow(child);
+    }
 }
 
 void ChildWindows::Close(QWidget *child)

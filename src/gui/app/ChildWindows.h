@@ -23,6 +23,8 @@ public:
         const QString &name, const Factory &factory, Qt::WindowFlags flags = Qt::SubWindow);
     QWidget *Find(const QString &name) const;
     static QMdiSubWindow *SubWindowOf(const QWidget *child);
+    // A frameless child window's frame sized to the child, in the middle of the client area.
+    static void FitAndCentre(QWidget *child);
     // Closes a child window through its frame, so that the frame goes too; a window outside the
     // area closes itself.
     static void Close(QWidget *child);

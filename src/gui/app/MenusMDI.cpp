@@ -1,13 +1,12 @@
 #include "app/MenusMDI.h"
 
 #include "app/App.h"
-#include "app/CommandCatalogue.h"
 #include "app/Feuille_PopUpMenus.h"
+#include "app/FrameCommands.h"
 #include "app/MainToolbar.h"
 #include "app/MenuTree.h"
 #include "app/WindowHelpers.h"
 #include "indexes/IndexRebuild.h"
-#include "maintenance/Avertissement.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -20,7 +19,7 @@ const auto kWarningName = QStringLiteral("Avertissement");
 
 } // namespace
 
-MenusMDI::MenusMDI(App &app)
+MenusMDI::MenusMDI(App &app, const GroupRegistration &registerGroups)
     : m_app(app)
     , m_area(new QMdiArea(this))
 {
@@ -37,7 +36,8 @@ MenusMDI::MenusMDI(App &app)
     m_toolbar = new MainToolbar(app, this);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
     app.progress.SetBar(m_toolbar->ProgressBar());
-    CommandCatalogue::Register(app, *this);
+    FrameCommands::Register(app, *this);
+    registerGroups(app, *this);
     connect(&app, &App::captionChanged, this, &MenusMDI::RefreshCaption);
 
     if (app.session.folders.FolderCode() == QStringLiteral("RVX"))
@@ -61,14 +61,16 @@ void MenusMDI::ShowWarning()
 {
     QWidget *warning = m_app.children.Find(kWarningName);
     if (!warning) {
-        warning = new Avertissement(m_app);
+        if (!m_warningFactory)
+            return;
+        warning = m_warningFactory();
         warning->setObjectName(kWarningName);
         QMdiSubWindow *sub = m_area->addSubWindow(warning, Qt::FramelessWindowHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setEnabled(false);
         sub->show();
     }
-    static_cast<Avertissement *>(warning)->FitWindow();
+    ChildWindows::FitAndCentre(warning);
 }
 
 bool MenusMDI::event(QEvent *event)

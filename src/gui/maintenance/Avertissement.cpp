@@ -6,7 +6,6 @@
 #include "app/WindowLook.h"
 #include "platform/PictureBox.h"
 
-#include <QMdiSubWindow>
 #include <QStackedLayout>
 
 Avertissement::Avertissement(App &app, QWidget *parent)
@@ -62,13 +61,5 @@ void Avertissement::SwitchToPicture()
         setFixedSize(m_pixmap.size());
         m_picture->show();
     }
-    FitWindow();
-}
-
-void Avertissement::FitWindow()
-{
-    if (QMdiSubWindow *sub = ChildWindows::SubWindowOf(this)) {
-        sub->resize(size());
-        WindowHelpers::CentreInMainWindow(this);
-    }
+    ChildWindows::FitAndCentre(this);
 }

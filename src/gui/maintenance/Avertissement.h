@@ -19,8 +19,6 @@ public:
 
     bool ShowsPicture() const { return m_switched; }
     PictureBox &Message() const { return *m_message; }
-    // Sizes its frame inside the frame to what it shows, and centres it.
-    void FitWindow();
 
 private:
     void SwitchToPicture();

@@ -2,11 +2,11 @@
 
 #include "app/App.h"
 #include "app/WindowHelpers.h"
+#include "platform/ColourButton.h"
+#include "platform/FontChooser.h"
+#include "platform/PictureButton.h"
+#include "platform/SizeBar.h"
 #include "print/PrintConfiguration.h"
-#include "projection/ColourButton.h"
-#include "projection/FontChooser.h"
-#include "projection/PictureButton.h"
-#include "projection/SizeBar.h"
 
 #include <QMainWindow>
 
@@ -237,13 +237,14 @@ QWidget *Config_Impression_Cht::BuildButtons()
 void Config_Impression_Cht::Load()
 {
     const Settings &settings = m_app.session.settings;
+    const PrintOptions &options = settings.OptionString;
     for (const PrintConfiguration::Flag &flag : PrintConfiguration::Flags())
-        m_flags.at(QString::fromLatin1(flag.control))->setChecked(settings.Option(flag.position));
+        m_flags.at(QString::fromLatin1(flag.control))->setChecked(options.IsSet(flag.option));
     m_coordinates->setText(settings.Coordinates);
     m_contract->setText(m_app.session.listSettings.ContractNumber);
     for (const PrintConfiguration::Bar &bar : PrintConfiguration::Bars())
         m_bars.at(QString::fromLatin1(bar.control))
-            ->SetValue(PrintConfiguration::StartValue(settings, bar));
+            ->SetValue(PrintConfiguration::StartValue(options, bar));
     m_printFonts->SetFontName(settings.PrintFontName);
     m_screenFonts->SetFontName(settings.ScreenFontName);
     m_colour->SetColourText(settings.ProjectionTextColour);
@@ -253,12 +254,11 @@ void Config_Impression_Cht::Load()
 void Config_Impression_Cht::Store()
 {
     Settings &settings = m_app.session.settings;
+    PrintOptions &options = settings.OptionString;
     for (const PrintConfiguration::Flag &flag : PrintConfiguration::Flags())
-        settings.SetOption(
-            flag.position, m_flags.at(QString::fromLatin1(flag.control))->isChecked());
+        options.Set(flag.option, m_flags.at(QString::fromLatin1(flag.control))->isChecked());
     for (const PrintConfiguration::Bar &bar : PrintConfiguration::Bars())
-        PrintConfiguration::Store(
-            settings, bar, m_bars.at(QString::fromLatin1(bar.control))->Value());
+        options.Set(bar.option, m_bars.at(QString::fromLatin1(bar.control))->Value());
     settings.Coordinates = m_coordinates->text();
     settings.PrintFontName = m_printFonts->FontName();
     settings.ScreenFontName = m_screenFonts->FontName();

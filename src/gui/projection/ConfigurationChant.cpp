@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "app/WindowHelpers.h"
-#include "projection/ColourButton.h"
-#include "projection/FontChooser.h"
-#include "projection/PictureButton.h"
-#include "projection/SizeBar.h"
+#include "platform/ColourButton.h"
+#include "platform/FontChooser.h"
+#include "platform/PictureButton.h"
+#include "platform/SizeBar.h"
 #include "records/RecordBytes.h"
 #include "util/NumberText.h"
 
@@ -123,11 +123,11 @@ void ConfigurationChant::ShowValues(const SongCfg &cfg)
     m_picture->setText(cfg.picturePath);
     m_fonts->SetFontName(cfg.fontName);
     m_colour->SetColourText(cfg.textColour);
-    const QStringView size = QStringView(cfg.flags).mid(1, 2);
+    const QString size = cfg.SizeDigits();
     if (NumberText::IsNumeric(size))
         m_size->SetValue(NumberText::ToInt32(NumberText::LeadingValue(size)).value_or(0));
-    m_mosaic->setChecked(SongCfgFile::IsOn(cfg.flags, 1));
-    m_font3D->setChecked(SongCfgFile::IsOn(cfg.flags, 4));
+    m_mosaic->setChecked(cfg.Mosaic());
+    m_font3D->setChecked(cfg.ThreeD());
 }
 
 void ConfigurationChant::Save()

@@ -4,7 +4,7 @@ class App;
 class QWidget;
 
 // Gives the router the projection (F2, the toolbar's "Voir un chant", the song menu's
-// "&Voir (Diapo)") and the print and projection configuration (F8).
+// "&Voir (Diapo)").
 class ProjectionWindows
 {
 public:

@@ -1,7 +1,7 @@
 #include "projection/SlideView.h"
 
+#include "platform/InstalledFonts.h"
 #include "platform/WinColour.h"
-#include "projection/InstalledFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "projection/PictureButton.h"
+#include "platform/PictureButton.h"
 
 #include "platform/Prompter.h"
 #include "settings/Folders.h"

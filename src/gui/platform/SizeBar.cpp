@@ -1,4 +1,4 @@
-#include "projection/SizeBar.h"
+#include "platform/SizeBar.h"
 
 #include <QLabel>
 #include <QScrollBar>

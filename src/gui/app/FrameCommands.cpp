@@ -1,16 +1,11 @@
-#include "app/CommandCatalogue.h"
+#include "app/FrameCommands.h"
 
 #include "app/App.h"
 #include "app/ChoixSuffixe.h"
 #include "app/MenusMDI.h"
-#include "app/WindowHelpers.h"
 #include "indexes/IndexRebuild.h"
 #include "lyrics/LyricsPacking.h"
-#include "maintenance/Copyrights.h"
 #include "maintenance/DistributorInfo.h"
-#include "maintenance/Etat.h"
-#include "projection/ProjectionWindows.h"
-#include "songs/SongWindows.h"
 
 #include <QMdiArea>
 #include <QUrl>
@@ -45,14 +40,9 @@ void PackLyrics(App &app)
         app.prompter().Error(result.message);
 }
 
-void ShowStatus(App &app, MenusMDI &frame)
-{
-    Etat status(app, &frame);
-    WindowHelpers::CentreOverMainWindow(&status, &frame);
-    status.exec();
-}
+} // namespace
 
-void RegisterFrameCommands(App &app, MenusMDI &frame)
+void FrameCommands::Register(App &app, MenusMDI &frame)
 {
     CommandRouter &router = app.router;
     router.SetHandler(Command::ChoixDossier, [&app, &frame] { ChooseFolder(app, frame); });
@@ -64,21 +54,8 @@ void RegisterFrameCommands(App &app, MenusMDI &frame)
         if (!app.session.shared.IsEditing())
             app.children.CloseAll();
     });
-    router.SetHandler(Command::EtatBase, [&app, &frame] { ShowStatus(app, frame); });
     router.SetHandler(Command::SurInternet, [&app] {
         const DistributorInfo info = DistributorInfo::Load(app.data.DistributorFile());
         app.prompter().OpenUrl(QUrl(info.ProductPage));
     });
-    router.SetChildWindow(
-        Command::APropos, QStringLiteral("Copyrights"), [&app] { return new Copyrights(app); },
-        Qt::FramelessWindowHint);
-}
-
-} // namespace
-
-void CommandCatalogue::Register(App &app, MenusMDI &frame)
-{
-    RegisterFrameCommands(app, frame);
-    SongWindows::Register(app);
-    ProjectionWindows::Register(app, &frame);
 }

@@ -1,6 +1,6 @@
-#include "projection/FontChooser.h"
+#include "platform/FontChooser.h"
 
-#include "projection/InstalledFonts.h"
+#include "platform/InstalledFonts.h"
 
 #include <QApplication>
 #include <QLabel>

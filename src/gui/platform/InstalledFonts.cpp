@@ -1,4 +1,4 @@
-#include "projection/InstalledFonts.h"
+#include "platform/InstalledFonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

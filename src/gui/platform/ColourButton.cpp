@@ -1,4 +1,4 @@
-#include "projection/ColourButton.h"
+#include "platform/ColourButton.h"
 
 #include "platform/Prompter.h"
 #include "platform/WinColour.h"

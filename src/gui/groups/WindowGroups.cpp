@@ -1,0 +1,15 @@
+#include "groups/WindowGroups.h"
+
+#include "app/MenusMDI.h"
+#include "maintenance/MaintenanceWindows.h"
+#include "print/PrintWindows.h"
+#include "projection/ProjectionWindows.h"
+#include "songs/SongWindows.h"
+
+void WindowGroups::Register(App &app, MenusMDI &frame)
+{
+    SongWindows::Register(app);
+    ProjectionWindows::Register(app, &frame);
+    PrintWindows::Register(app, &frame);
+    MaintenanceWindows::Register(app, frame);
+}
