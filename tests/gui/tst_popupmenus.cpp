@@ -1,5 +1,5 @@
-// The shared popup menus: the song menu and its editing entries, the command strings of the
-// projection and export menus, adding a song to the personal list, and how a song grid offers
+// The shared popup menus: the song menu and its editing entries, the commands the projection and
+// export menus hand back, adding a song to the personal list, and how a song grid offers
 // the song menu and the viewer.
 
 #include "FixtureDrive.h"
@@ -123,50 +123,70 @@ private slots:
         QCOMPARE(commands, ran);
     }
 
-    void projectionAndExportMenusLeaveACommand_data()
+    void projectionMenuHandsBackItsCommand_data()
     {
-        QTest::addColumn<bool>("projection");
+        using Kind = ProjectionCommand::Kind;
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("command");
-        QTest::newRow("third song of the list") << true << u"Liste_3"_s << u"03"_s;
-        QTest::newRow("first song") << true << u"Liste_1"_s << u"01"_s;
-        QTest::newRow("next") << true << u"Suivant"_s << u"<S>"_s;
-        QTest::newRow("previous") << true << u"Precedent"_s << u"<P>"_s;
-        QTest::newRow("other") << true << u"Autre"_s << u"<A>"_s;
-        QTest::newRow("blank") << true << u"Effacer"_s << u"<E>"_s;
-        QTest::newRow("redraw") << true << u"Reafficher"_s << u"<R>"_s;
-        QTest::newRow("configure") << true << u"Configurer"_s << u"<C>"_s;
-        QTest::newRow("song settings") << true << u"ConfigurationChant"_s << u"<CC>"_s;
-        QTest::newRow("dismissed") << true << QString() << QString();
-        QTest::newRow("pdf") << false << u"ExporterPDF"_s << u"<P>"_s;
-        QTest::newRow("print") << false << u"ImprimerPDF"_s << u"<I>"_s;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("listEntry");
+        QTest::newRow("third song of the list") << u"Liste_3"_s << int(Kind::ListEntry) << 3;
+        QTest::newRow("first song") << u"Liste_1"_s << int(Kind::ListEntry) << 1;
+        QTest::newRow("next") << u"Suivant"_s << int(Kind::Next) << 0;
+        QTest::newRow("previous") << u"Precedent"_s << int(Kind::Previous) << 0;
+        QTest::newRow("other") << u"Autre"_s << int(Kind::Other) << 0;
+        QTest::newRow("blank") << u"Effacer"_s << int(Kind::Erase) << 0;
+        QTest::newRow("redraw") << u"Reafficher"_s << int(Kind::Redraw) << 0;
+        QTest::newRow("configure") << u"Configurer"_s << int(Kind::Configure) << 0;
+        QTest::newRow("song settings") << u"ConfigurationChant"_s << int(Kind::SongSettings) << 0;
+        QTest::newRow("dismissed") << QString() << int(Kind::None) << 0;
     }
 
-    void projectionAndExportMenusLeaveACommand()
+    void projectionMenuHandsBackItsCommand()
     {
-        QFETCH(bool, projection);
         QFETCH(QString, entry);
-        QFETCH(QString, command);
+        QFETCH(int, kind);
+        QFETCH(int, listEntry);
         GuiApp run(m_drive.Drive());
         QVERIFY(run.Start());
         Feuille_PopUpMenus &popups = run.app().Popups();
         popups.SetProjectionEntries({ u"AMOUR"_s, u"GRÂCE"_s, u"PAIX"_s });
-        run.app().session.shared.PendingCommand = u"<X>"_s;
         run.prompter().ChooseMenuEntry(entry);
-        const QString chosen
-            = projection ? popups.ShowProjectionMenu({}) : popups.ShowExportMenu({});
-        QCOMPARE(chosen, command);
-        QVERIFY(run.app().session.shared.PendingCommand.isEmpty());
+        const ProjectionCommand chosen = popups.ShowProjectionMenu({});
+        QCOMPARE(int(chosen.kind), kind);
+        QCOMPARE(chosen.entry, listEntry);
     }
 
-    void projectionEntryLeavesItsNumber()
+    void exportMenuHandsBackItsCommand_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("command");
+        QTest::newRow("pdf") << u"ExporterPDF"_s << int(ExportCommand::Pdf);
+        QTest::newRow("print") << u"ImprimerPDF"_s << int(ExportCommand::Print);
+        QTest::newRow("dismissed") << QString() << int(ExportCommand::None);
+    }
+
+    void exportMenuHandsBackItsCommand()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, command);
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        run.prompter().ChooseMenuEntry(entry);
+        QCOMPARE(int(run.app().Popups().ShowExportMenu({})), command);
+    }
+
+    void projectionEntriesFollowTheList()
     {
         GuiApp run(m_drive.Drive());
         QVERIFY(run.Start());
         Feuille_PopUpMenus &popups = run.app().Popups();
         popups.SetProjectionEntries({ u"AMOUR"_s, u"GRÂCE"_s, u"PAIX"_s });
-        popups.Entry(u"Liste_3"_s)->trigger();
-        QCOMPARE(run.app().session.shared.PendingCommand, u"03"_s);
+        // A shorter list replaces the entries: the last one is the second.
+        popups.SetProjectionEntries({ u"AMOUR"_s, u"PAIX"_s });
+        QVERIFY(!popups.Entry(u"Liste_3"_s));
+        run.prompter().ChooseMenuEntry(u"Liste_2"_s);
+        QCOMPARE(popups.ShowProjectionMenu({}),
+            (ProjectionCommand { ProjectionCommand::Kind::ListEntry, 2 }));
         // Entry 0 only marks the place of the list: it is never shown.
         QVERIFY(!popups.Entry(u"Liste_0"_s)->isVisible());
         QCOMPARE(popups.ProjectionMenu().actions().value(1)->text(), u"AMOUR"_s);

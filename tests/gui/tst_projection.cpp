@@ -304,7 +304,6 @@ private slots:
         m_window->ShowPopupMenu(QPoint(10, 10));
         QCOMPARE(m_window->CurrentSong(), 5);
         QCOMPARE(Numero()->text(), u"5"_s);
-        QCOMPARE(m_run->app().session.shared.PendingCommand, QString());
 
         prompter().ChooseMenuEntry(u"Effacer"_s);
         m_window->ShowPopupMenu(QPoint(10, 10));
@@ -334,13 +333,11 @@ private slots:
     void songFromTheSongMenu()
     {
         m_run->app().session.shared.ContextSongNumber = 4;
-        m_run->app().session.shared.PendingCommand = u"<S>"_s;
         Open();
         QTRY_COMPARE(m_window->CurrentSong(), 4);
         QVERIFY(!m_window->InEntryMode());
         const SharedState &shared = m_run->app().session.shared;
         QCOMPARE(shared.ContextSongNumber, qint16(0));
-        QVERIFY(shared.PendingCommand.isEmpty());
         QCOMPARE(m_window->list().Count(), 4); // appended to the list
     }
 

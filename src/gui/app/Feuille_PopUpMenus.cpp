@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/PersonalListAdder.h"
 #include "app/Pictures.h"
-#include "util/NumberText.h"
 
 #include <optional>
 
@@ -81,66 +80,50 @@ void Feuille_PopUpMenus::BuildSongMenu()
         QAction *action = m_songs.addAction(QString::fromUtf8(entry.caption));
         action->setParent(this);
         action->setObjectName(QString::fromLatin1(entry.name));
-        if (entry.command) {
-            const Command command = *entry.command;
-            connect(action, &QAction::triggered, this, [this, command] {
-                // The printout needs a song; the other windows ask for one themselves.
-                if (command == Command::ImprimerChant
-                    && m_app.session.shared.ContextSongNumber <= 0)
-                    return;
-                m_app.router.Run(command);
-            });
-        } else {
-            connect(action, &QAction::triggered, this,
-                [this] { PersonalListAdder::AddToPersonalList(m_app); });
-        }
+        action->setData(int(&entry - kSongEntries));
     }
 }
 
-QAction *Feuille_PopUpMenus::AddCommand(
-    QMenu &menu, const QString &name, const QString &caption, const QString &command)
+QAction *Feuille_PopUpMenus::AddEntry(
+    QMenu &menu, const QString &name, const QString &caption, int choice)
 {
     QAction *action = menu.addAction(caption);
     action->setParent(this);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this,
-        [this, command] { m_app.session.shared.PendingCommand = command; });
+    action->setData(choice);
     return action;
 }
 
 void Feuille_PopUpMenus::BuildProjectionMenu()
 {
+    using Kind = ProjectionCommand::Kind;
+    const auto add = [this](const char *name, const QString &caption, Kind kind) {
+        return AddEntry(m_projection, QString::fromLatin1(name), caption, int(kind));
+    };
     // Entry 0 is never shown: it only marks where the projection's song entries go.
-    QAction *entry0 = AddCommand(m_projection, QStringLiteral("Liste_0"), {}, QStringLiteral("00"));
-    entry0->setVisible(false);
+    add("Liste_0", {}, Kind::None)->setVisible(false);
     m_projection.addSeparator();
-    AddCommand(m_projection, QStringLiteral("Suivant"), QStringLiteral("Chants &suivant"),
-        QStringLiteral("<S>"));
-    AddCommand(m_projection, QStringLiteral("Precedent"), QStringLiteral("Chant &précédent"),
-        QStringLiteral("<P>"));
+    add("Suivant", QStringLiteral("Chants &suivant"), Kind::Next);
+    add("Precedent", QStringLiteral("Chant &précédent"), Kind::Previous);
     m_projection.addSeparator();
-    AddCommand(m_projection, QStringLiteral("Autre"), QStringLiteral("&Autre chant"),
-        QStringLiteral("<A>"));
+    add("Autre", QStringLiteral("&Autre chant"), Kind::Other);
     m_projection.addSeparator();
-    AddCommand(m_projection, QStringLiteral("Effacer"), QStringLiteral("&Effacer la diapositive"),
-        QStringLiteral("<E>"));
-    AddCommand(m_projection, QStringLiteral("Reafficher"), QStringLiteral("&Ré-afficher le chant"),
-        QStringLiteral("<R>"));
+    add("Effacer", QStringLiteral("&Effacer la diapositive"), Kind::Erase);
+    add("Reafficher", QStringLiteral("&Ré-afficher le chant"), Kind::Redraw);
     m_projection.addSeparator();
-    AddCommand(m_projection, QStringLiteral("Configurer"), QStringLiteral("&Configurer"),
-        QStringLiteral("<C>"));
+    add("Configurer", QStringLiteral("&Configurer"), Kind::Configure);
     m_projection.addSeparator();
-    AddCommand(m_projection, QStringLiteral("ConfigurationChant"),
-        QStringLiteral("Configuration particulière du chant..."), QStringLiteral("<CC>"));
+    add("ConfigurationChant", QStringLiteral("Configuration particulière du chant..."),
+        Kind::SongSettings);
 }
 
 void Feuille_PopUpMenus::BuildExportMenu()
 {
-    AddCommand(m_export, QStringLiteral("ExporterPDF"), QStringLiteral("Exporter au format PDF"),
-        QStringLiteral("<P>"));
+    AddEntry(m_export, QStringLiteral("ExporterPDF"), QStringLiteral("Exporter au format PDF"),
+        int(ExportCommand::Pdf));
     m_export.addSeparator();
-    AddCommand(
-        m_export, QStringLiteral("ImprimerPDF"), QStringLiteral("Imprimer"), QStringLiteral("<I>"));
+    AddEntry(m_export, QStringLiteral("ImprimerPDF"), QStringLiteral("Imprimer"),
+        int(ExportCommand::Print));
 }
 
 void Feuille_PopUpMenus::SetProjectionEntries(const QStringList &captions)
@@ -149,11 +132,9 @@ void Feuille_PopUpMenus::SetProjectionEntries(const QStringList &captions)
     m_projectionEntries.clear();
     QAction *before = m_projection.actions().value(1); // the separator after entry 0
     for (int i = 0; i < captions.size(); ++i) {
-        const QString command = NumberText::TwoDigits(i + 1);
         auto *action = new QAction(captions[i], this);
         action->setObjectName(QStringLiteral("Liste_") + QString::number(i + 1));
-        connect(action, &QAction::triggered, this,
-            [this, command] { m_app.session.shared.PendingCommand = command; });
+        action->setData(int(ProjectionCommand::Kind::ListEntry));
         m_projection.insertAction(before, action);
         m_projectionEntries.append(action);
     }
@@ -179,28 +160,43 @@ void Feuille_PopUpMenus::ShowSongMenu(
     m_app.session.shared.ContextSongNumber = song;
     m_app.session.shared.ContextReference.clear();
     QAction *defaultEntry = Entry(QStringLiteral("Voir_Donnees"));
-    m_app.prompter().PopupMenu(
+    QAction *chosen = m_app.prompter().PopupMenu(
         m_songs, defaultEntry->isEnabled() ? defaultEntry : nullptr, globalPos);
     EnableSongEntries(false);
+    RunSongEntry(chosen);
 }
 
-QString Feuille_PopUpMenus::ShowCommandMenu(
-    QMenu &menu, QAction *defaultEntry, const QPoint &globalPos)
+void Feuille_PopUpMenus::RunSongEntry(QAction *chosen)
 {
-    QString &pending = m_app.session.shared.PendingCommand;
-    pending.clear();
-    m_app.prompter().PopupMenu(menu, defaultEntry, globalPos);
-    const QString command = pending;
-    pending.clear();
+    if (!chosen || !m_songs.actions().contains(chosen))
+        return;
+    const SongEntry &entry = kSongEntries[chosen->data().toInt()];
+    if (!entry.command) {
+        PersonalListAdder::AddToPersonalList(m_app);
+        return;
+    }
+    // The printout needs a song; the other windows ask for one themselves.
+    if (*entry.command == Command::ImprimerChant && m_app.session.shared.ContextSongNumber <= 0)
+        return;
+    m_app.router.Run(*entry.command);
+}
+
+ProjectionCommand Feuille_PopUpMenus::ShowProjectionMenu(const QPoint &globalPos)
+{
+    QAction *chosen
+        = m_app.prompter().PopupMenu(m_projection, Entry(QStringLiteral("Autre")), globalPos);
+    if (!chosen || !m_projection.actions().contains(chosen))
+        return {};
+    ProjectionCommand command { ProjectionCommand::Kind(chosen->data().toInt()) };
+    if (command.kind == ProjectionCommand::Kind::ListEntry)
+        command.entry = int(m_projectionEntries.indexOf(chosen)) + 1;
     return command;
 }
 
-QString Feuille_PopUpMenus::ShowProjectionMenu(const QPoint &globalPos)
+ExportCommand Feuille_PopUpMenus::ShowExportMenu(const QPoint &globalPos)
 {
-    return ShowCommandMenu(m_projection, Entry(QStringLiteral("Autre")), globalPos);
-}
-
-QString Feuille_PopUpMenus::ShowExportMenu(const QPoint &globalPos)
-{
-    return ShowCommandMenu(m_export, nullptr, globalPos);
+    QAction *chosen = m_app.prompter().PopupMenu(m_export, nullptr, globalPos);
+    if (!chosen || !m_export.actions().contains(chosen))
+        return ExportCommand::None;
+    return ExportCommand(chosen->data().toInt());
 }

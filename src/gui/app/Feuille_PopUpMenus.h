@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MenuCommands.h"
+
 #include <QMenu>
 #include <QPixmap>
 #include <QWidget>
@@ -9,8 +11,8 @@ class App;
 
 // The hidden window that carries the three popup menus shared by every window (the song menu,
 // the projection menu and the preview's export menu) and the shared pictures. It is never
-// shown. The projection and export menus only leave a command string in PendingCommand; the
-// song menu runs its command through the router.
+// shown. The projection and export menus hand the chosen command back to the window that
+// showed them; the song menu runs its command through the router.
 class Feuille_PopUpMenus : public QWidget
 {
     Q_OBJECT
@@ -29,9 +31,9 @@ public:
     void ShowSongMenu(qint16 song, const QPoint &globalPos, const QStringList &alsoDisabled = {});
     // The projection's song entries 1, 2, ... (captions), placed before the first separator.
     void SetProjectionEntries(const QStringList &captions);
-    // Command menus: PendingCommand emptied, the menu shown, the command read and emptied.
-    QString ShowProjectionMenu(const QPoint &globalPos);
-    QString ShowExportMenu(const QPoint &globalPos);
+    // The command menus: the menu shown, and the entry chosen (None when it is dismissed).
+    ProjectionCommand ShowProjectionMenu(const QPoint &globalPos);
+    ExportCommand ShowExportMenu(const QPoint &globalPos);
 
     const QPixmap &Picture(const QString &name) const;
 
@@ -39,9 +41,8 @@ private:
     void BuildSongMenu();
     void BuildProjectionMenu();
     void BuildExportMenu();
-    QAction *AddCommand(
-        QMenu &menu, const QString &name, const QString &caption, const QString &command);
-    QString ShowCommandMenu(QMenu &menu, QAction *defaultEntry, const QPoint &globalPos);
+    QAction *AddEntry(QMenu &menu, const QString &name, const QString &caption, int choice);
+    void RunSongEntry(QAction *chosen);
     void EnableSongEntries(bool editing, const QStringList &alsoDisabled = {});
 
     App &m_app;

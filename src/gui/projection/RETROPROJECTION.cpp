@@ -96,7 +96,6 @@ void RETROPROJECTION::TakeContextSong()
         shared.ContextReference.clear();
         OkStep();
     }
-    shared.PendingCommand.clear();
     shared.ContextReference.clear();
     shared.ContextSongNumber = 0;
 }
@@ -237,34 +236,44 @@ void RETROPROJECTION::ShowPopupMenu(const QPoint &globalPos)
     RunCommand(menus.ShowProjectionMenu(globalPos));
 }
 
-void RETROPROJECTION::RunCommand(const QString &command)
+void RETROPROJECTION::RunCommand(const ProjectionCommand &command)
 {
-    const bool digits = !command.isEmpty()
-        && std::all_of(command.begin(), command.end(), [](QChar c) { return c.isDigit(); });
-    if (digits)
-        GoToEntry(command.toInt() - 1);
-    else if (command == QStringLiteral("<S>"))
+    using Kind = ProjectionCommand::Kind;
+    switch (command.kind) {
+    case Kind::None:
+        break;
+    case Kind::ListEntry:
+        GoToEntry(command.entry - 1);
+        break;
+    case Kind::Next:
         NextSong();
-    else if (command == QStringLiteral("<P>"))
+        break;
+    case Kind::Previous:
         PreviousSong();
-    else if (command == QStringLiteral("<A>"))
+        break;
+    case Kind::Other:
         EnterEntryMode();
-    else if (command == QStringLiteral("<E>"))
+        break;
+    case Kind::Erase:
         HideSlide();
-    else if (command == QStringLiteral("<R>"))
+        break;
+    case Kind::Redraw:
         ShowSlide();
-    else if (command == QStringLiteral("<C>")) {
+        break;
+    case Kind::Configure:
         OpenGlobalSettings();
         // The number box still holds the song on screen: it is drawn with the new settings.
         if (m_current != 0)
             OkStep();
-    } else if (command == QStringLiteral("<CC>")) {
+        break;
+    case Kind::SongSettings: {
         const int song = m_current;
         OpenSongSettings();
         if (song != 0)
             DrawSong(song);
+        break;
     }
-    m_app.session.shared.PendingCommand.clear();
+    }
 }
 
 void RETROPROJECTION::OpenGlobalSettings()

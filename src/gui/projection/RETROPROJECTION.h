@@ -7,6 +7,7 @@
 class App;
 class ControlColumn;
 class Diapo;
+struct ProjectionCommand;
 
 // The projection window: the whole screen, black, without border, modal. The operator picks a
 // song by number, songbook reference or title words (entry mode, with the control column), then
@@ -37,7 +38,7 @@ public:
     void PreviousSong();
     void HideSlide();
     void ShowSlide();
-    void RunCommand(const QString &command);
+    void RunCommand(const ProjectionCommand &command);
     void ShowPopupMenu(const QPoint &globalPos);
     void OpenGlobalSettings();
     void OpenSongSettings();

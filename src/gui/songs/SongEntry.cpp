@@ -38,7 +38,6 @@ void SongEntry::OpenContextSong(App &app, QLineEdit *box, QAbstractButton *open)
                                                    : shared.ContextReference);
         open->click();
     }
-    shared.PendingCommand.clear();
     shared.ContextReference.clear();
     shared.ContextSongNumber = 0;
 }
