@@ -2,6 +2,7 @@
 
 #include "BenchCase.h"
 #include "indexes/IndexRebuild.h"
+#include "records/RecordArray.h"
 #include "search/ExtractPattern.h"
 #include "session/Session.h"
 #include "songs/SongLookup.h"
@@ -13,7 +14,7 @@ namespace {
 
 int ReadSongFile(Session &s)
 {
-    return int(s.database.ReadAllRecords(DataFile::Cht).size() / ChantRecord::kLength);
+    return int(RecordArray<DataFile::Cht>(s.database).Count());
 }
 
 void DeleteTitleIndexes(Session &s)
@@ -38,18 +39,18 @@ int ResolveMissingReference(Session &s)
 int ScanTitles(Session &s)
 {
     const ExtractPattern pattern(QStringLiteral("introuvable zz"));
-    const QByteArray songs = s.database.ReadAllRecords(DataFile::Cht);
-    const qsizetype count = songs.size() / ChantRecord::kLength;
+    using Layout = ChantRecord::Layout;
+    const RecordArray<DataFile::Cht> songs(s.database);
     int found = 0;
     QString text;
-    for (qsizetype i = 0; i < count; ++i) {
-        const char *record = songs.constData() + i * ChantRecord::kLength;
-        for (int offset : { 0, 38, 76, 114 }) {
-            text = Cp1252::decode(QByteArrayView(record + offset, 38));
+    for (qint64 i = 1; i <= songs.Count(); ++i) {
+        for (ChantRecord::Span title :
+            { Layout::Titre1, Layout::Titre2, Layout::Titre1Trdn, Layout::Titre2Trdn }) {
+            text = Cp1252::decode(ChantRecord::FieldBytes(songs.Bytes(i), title));
             found += pattern.Matches(text) ? 1 : 0;
         }
     }
-    return int(count) + found;
+    return int(songs.Count()) + found;
 }
 
 const BenchCase kFloor(

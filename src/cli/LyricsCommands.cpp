@@ -60,8 +60,11 @@ int FindAdmin(CliContext &c)
 
 int RebuildIndexes(CliContext &c)
 {
-    IndexRebuild::RebuildAllIndexes(c.session.database);
-    return 0;
+    const FileResult result = IndexRebuild::RebuildAllIndexes(c.session.database);
+    if (result.Ok())
+        return 0;
+    c.Err(result.Message());
+    return 1;
 }
 
 int Pack(CliContext &c)

@@ -87,6 +87,8 @@ int main(int argc, char **argv)
         return 2;
     }
     QDir::setCurrent(session.folders.RootFolder());
-    session.OpenFolder();
+    // Files that cannot be read or rebuilt are named; the command still runs on what could.
+    if (const FileResult opened = session.OpenFolder(); !opened.Ok())
+        context.Err(opened.Message());
     return command->handler(context);
 }

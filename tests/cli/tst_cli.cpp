@@ -3,6 +3,7 @@
 #include "CliRunner.h"
 #include "FixtureDrive.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,22 @@ private slots:
         const CliRun missing = CliRunner::Run(drive.Drive(), { u"lookup"_s, u"2"_s });
         QCOMPARE(missing.code, 1);
         QCOMPARE(missing.err, u"Un N° de Chant doit être compris entre 1 et 1\n"_s);
+    }
+
+    void indexThatCannotBeWrittenIsNamed()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"Amen"_s, u"Bach"_s));
+        QDir().mkpath(drive.DataFile(u"KVL-OCLE"_s)); // a folder where the key order belongs
+        const QString message = u"Impossible d'écrire dans le fichier "_s
+            + QDir::toNativeSeparators(drive.DataFile(u"KVL-OCLE"_s)) + u".\n"_s;
+        const CliRun open = CliRunner::Run(drive.Drive(), { u"open"_s });
+        QCOMPARE(open.code, 0);
+        QVERIFY(open.out.startsWith(u"SongCount=1\n"_s));
+        QCOMPARE(open.err, message);
+        const CliRun rebuild = CliRunner::Run(drive.Drive(), { u"rebuild-indexes"_s });
+        QCOMPARE(rebuild.code, 1);
+        QVERIFY2(rebuild.err.endsWith(message), qPrintable(rebuild.err));
     }
 
     void unknownFolderCode()

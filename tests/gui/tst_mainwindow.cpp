@@ -405,6 +405,22 @@ private slots:
         QCOMPARE(order.readAll(), QByteArray("\x02\x00\x01\x00", 4));
     }
 
+    void rebuildThatCannotWriteAnIndexSaysSo()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"AMOUR"_s));
+        GuiApp run(drive.Drive());
+        QVERIFY(run.Start());
+        const QString keyOrder = drive.DataFile(u"KVL-OCLE"_s);
+        QFile::remove(keyOrder);
+        QDir().mkpath(keyOrder); // a folder where the key order belongs
+        run.prompter().AnswerMessage(PromptAnswer::Ok);
+        run.Frame().Menus().Action(Command::Indexation)->trigger();
+        QCOMPARE(run.prompter().Last().icon, PromptIcon::Error);
+        QCOMPARE(run.prompter().Last().text, FileResult::CannotWrite(keyOrder).Message());
+        QVERIFY(QFileInfo(keyOrder).isDir());
+    }
+
     void packingTheLyrics()
     {
         FixtureDrive drive;

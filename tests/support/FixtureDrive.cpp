@@ -102,12 +102,14 @@ ChantRecord FixtureDrive::Song(const QString &title, const QString &author, cons
     return song;
 }
 
-std::unique_ptr<Session> FixtureDrive::Open()
+std::unique_ptr<Session> FixtureDrive::Open(FileResult *opened)
 {
     auto session = std::make_unique<Session>(Drive());
     session->PrepareFolders(Drive());
     session->LoadSettings();
     session->SetFolderCode(m_code);
-    session->OpenFolder();
+    const FileResult result = session->OpenFolder();
+    if (opened)
+        *opened = result;
     return session;
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class FileResult;
 class Session;
 
 // A drive folder in a temporary directory holding one small database, written record by
@@ -39,8 +40,9 @@ public:
     static ChantRecord Song(
         const QString &title, const QString &author = {}, const QString &key = {});
 
-    // Prepares the folders, loads the settings and opens the folder, as the program starts.
-    std::unique_ptr<Session> Open();
+    // Prepares the folders, loads the settings and opens the folder, as the program starts;
+    // opened, when given, receives what the opening could not read or rebuild.
+    std::unique_ptr<Session> Open(FileResult *opened = nullptr);
 
 private:
     int Append(const QString &baseName, const QByteArray &record);

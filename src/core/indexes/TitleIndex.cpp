@@ -3,6 +3,7 @@
 #include "indexes/GapSort.h"
 #include "records/ChantRecord.h"
 #include "records/Database.h"
+#include "records/RecordArray.h"
 #include "records/RecordBytes.h"
 #include "util/AnsiCase.h"
 #include "util/Cp1252.h"
@@ -61,26 +62,16 @@ void CopyInto(SortKey &key, int at, QStringView text, int count)
 }
 
 // Sorts the keys and writes the song numbers in sorted order as the order file's records.
-void WriteOrder(Database &db, DataFile handle, std::vector<SortKey> keys)
+FileResult WriteOrder(Database &db, DataFile handle, std::vector<SortKey> keys)
 {
     std::vector<int> index(keys.size());
     for (size_t i = 0; i < index.size(); ++i)
         index[i] = int(i) + 1;
     GapSort(keys, index);
-    QByteArray records(qsizetype(index.size()) * 2, '\0');
+    QByteArray records(qsizetype(index.size()) * NumberRecord::kLength, '\0');
     for (size_t i = 0; i < index.size(); ++i)
-        RecordBytes::SetInt16(records, int(i) * 2, qint16(index[i]));
-    db.OpenDataFile(handle);
-    db.File(handle)->ReplaceAll(records);
-    db.CloseDataFile(handle);
-}
-
-// The whole song records of the open song file, SongCount of them at most.
-QByteArray SongRecords(Database &db)
-{
-    QByteArray all = db.ReadAllRecords(DataFile::Cht);
-    all.truncate(qsizetype(db.Counts().SongCount) * ChantRecord::kLength);
-    return all;
+        RecordBytes::SetInt16(records, int(i) * NumberRecord::kLength, qint16(index[i]));
+    return db.ReplaceDataFile(handle, records);
 }
 
 } // namespace
@@ -95,64 +86,65 @@ QString TitleIndex::TitleLine(const ChantRecord &song)
     return RecordBytes::Fit(line, kTitleLineLength);
 }
 
-void TitleIndex::RebuildTitleIndex(Database &db)
+FileResult TitleIndex::RebuildTitleIndex(Database &db)
 {
+    using Layout = ChantRecord::Layout;
     BusyScope busy(db.progress());
-    const QByteArray songs = SongRecords(db);
-    const int count = int(songs.size() / ChantRecord::kLength);
+    const RecordArray<DataFile::Cht> songs(db);
+    if (!songs.IsReadable())
+        return FileResult::CannotRead(db.PathOf(DataFile::Cht));
     QByteArray lines;
-    lines.reserve(qsizetype(count) * kTitleLineLength);
-    for (int i = 0; i < count; ++i) {
-        const auto view = QByteArrayView(songs).sliced(
-            qsizetype(i) * ChantRecord::kLength, ChantRecord::kLength);
+    lines.reserve(songs.Count() * kTitleLineLength);
+    for (qint64 i = 1; i <= songs.Count(); ++i) {
+        const QByteArrayView record = songs.Bytes(i);
         // Only the three fields of the title line are decoded.
         ChantRecord song;
-        song.Titre1 = RecordBytes::Text(view, 0, 38);
-        song.Titre1Trdn = RecordBytes::Text(view, 76, 38);
-        song.Auteur1 = RecordBytes::Text(view, 152, 27);
+        song.Titre1 = ChantRecord::FieldText(record, Layout::Titre1);
+        song.Titre1Trdn = ChantRecord::FieldText(record, Layout::Titre1Trdn);
+        song.Auteur1 = ChantRecord::FieldText(record, Layout::Auteur1);
         lines.append(Cp1252::encode(TitleLine(song)));
     }
-    db.DeleteDataFile(DataFile::Tit);
-    db.OpenDataFile(DataFile::Tit);
-    db.File(DataFile::Tit)->ReplaceAll(lines);
-}
-
-void TitleIndex::RebuildTitleOrder(Database &db, bool needed)
-{
-    if (!needed)
-        return;
-    BusyScope busy(db.progress());
-    const bool wasOpen = db.File(DataFile::Tit) != nullptr;
-    if (!wasOpen)
+    FileResult result = db.ReplaceDataFile(DataFile::Tit, lines);
+    if (!db.File(DataFile::Tit))
         db.OpenDataFile(DataFile::Tit);
-    const QByteArray lines = db.File(DataFile::Tit)->ReadAll();
-    if (!wasOpen)
-        db.CloseDataFile(DataFile::Tit);
-    const qsizetype count = std::min<qsizetype>(db.Counts().SongCount, lines.size() / 65);
-    std::vector<SortKey> keys(count);
-    for (qsizetype i = 0; i < count; ++i)
-        CopyInto(keys[i], 0, Cp1252::decode(QByteArrayView(lines).sliced(i * 65, 10)), 10);
-    WriteOrder(db, DataFile::Ocht, std::move(keys));
+    return result;
 }
 
-void TitleIndex::RebuildKeyOrder(Database &db, bool needed)
+FileResult TitleIndex::RebuildTitleOrder(Database &db, bool needed)
 {
     if (!needed)
-        return;
+        return {};
     BusyScope busy(db.progress());
-    const QByteArray songs = SongRecords(db);
-    const qsizetype count = songs.size() / ChantRecord::kLength;
-    std::vector<SortKey> keys(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const auto record
-            = QByteArrayView(songs).sliced(i * ChantRecord::kLength, ChantRecord::kLength);
+    const RecordArray<DataFile::Tit> lines(db);
+    if (!lines.IsReadable())
+        return FileResult::CannotRead(db.PathOf(DataFile::Tit));
+    std::vector<SortKey> keys(lines.Count());
+    for (qint64 i = 1; i <= lines.Count(); ++i)
+        CopyInto(keys[i - 1], 0, Cp1252::decode(lines.Bytes(i).first(10)), 10);
+    return WriteOrder(db, DataFile::Ocht, std::move(keys));
+}
+
+FileResult TitleIndex::RebuildKeyOrder(Database &db, bool needed)
+{
+    if (!needed)
+        return {};
+    using Layout = ChantRecord::Layout;
+    BusyScope busy(db.progress());
+    const RecordArray<DataFile::Cht> songs(db);
+    if (!songs.IsReadable())
+        return FileResult::CannotRead(db.PathOf(DataFile::Cht));
+    std::vector<SortKey> keys(songs.Count());
+    for (qint64 i = 1; i <= songs.Count(); ++i) {
+        const QByteArrayView record = songs.Bytes(i);
         // The title field as stored: the translated one when it is not blank.
-        const QString translated = Cp1252::decode(record.sliced(76, 38));
+        const QString translated
+            = Cp1252::decode(ChantRecord::FieldBytes(record, Layout::Titre1Trdn));
         const QString title = RecordBytes::RightTrimmed(translated).isEmpty()
-            ? Cp1252::decode(record.sliced(0, 38))
+            ? Cp1252::decode(ChantRecord::FieldBytes(record, Layout::Titre1))
             : translated;
-        CopyInto(keys[i], 0, AnsiCase::upper(Cp1252::decode(record.sliced(260, 5))), 5);
-        CopyInto(keys[i], 5, title, 5);
+        const QByteArrayView key = ChantRecord::FieldBytes(record, Layout::Cle).first(5);
+        CopyInto(keys[i - 1], 0, AnsiCase::upper(Cp1252::decode(key)), 5);
+        CopyInto(keys[i - 1], 5, title, 5);
     }
-    WriteOrder(db, DataFile::Ocle, std::move(keys));
+    return WriteOrder(db, DataFile::Ocle, std::move(keys));
 }

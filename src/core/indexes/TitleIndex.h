@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/FileResult.h"
+
 #include <QString>
 
 class Database;
@@ -15,8 +17,11 @@ public:
     // The display title padded to 10 characters, then " (" + Auteur1 + ")" when there is an
     // author; cut or padded to 65 characters.
     static QString TitleLine(const ChantRecord &song);
-    static void RebuildTitleIndex(Database &db);
+    // Each rebuild writes its new file completely before it replaces the old one: on failure
+    // (the song file or the title index unreadable, the index unwritable) the old file stays
+    // and the result names the file. KVL-TIT is left open.
+    static FileResult RebuildTitleIndex(Database &db);
     // A false flag does nothing, so that a window can pass its own "changed" flag.
-    static void RebuildTitleOrder(Database &db, bool needed);
-    static void RebuildKeyOrder(Database &db, bool needed);
+    static FileResult RebuildTitleOrder(Database &db, bool needed);
+    static FileResult RebuildKeyOrder(Database &db, bool needed);
 };

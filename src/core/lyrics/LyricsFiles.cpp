@@ -29,7 +29,7 @@ QString LyricsFiles::LocalFile(const Folders &folders, const QString &path)
     return folder.isEmpty() ? QString() : TextFolderNames::Resolve(folder, name);
 }
 
-QString LyricsFiles::EnsureLyricsFile(const Folders &folders, QString &path)
+QString LyricsFiles::EnsureLyricsFile(const Folders &folders, QString &path, QByteArray *unwritten)
 {
     path = AnsiCase::upper(path);
     const QString name = TextStore::SectionName(path);
@@ -44,7 +44,8 @@ QString LyricsFiles::EnsureLyricsFile(const Folders &folders, QString &path)
     for (const char *store : stores) {
         if (auto lines = StoreIndex::FindSection(TextStore::PathOf(folders, store), name)) {
             TextFolderNames::OwnChange change(QFileInfo(local).path());
-            RestoreFile(local, *lines);
+            if (!RestoreFile(local, *lines) && unwritten && !QFileInfo::exists(local))
+                *unwritten = *lines;
             break;
         }
     }

@@ -27,7 +27,11 @@ public:
     // Upper-cases path (the caller's copy too) and restores its file from the first store
     // section of its name when the file is missing. Returns the local file for the caller to
     // open (it may still be missing); empty when the path cannot name a file of this drive.
-    static QString EnsureLyricsFile(const Folders &folders, QString &path);
+    // When a store holds the text but the file cannot be written (read-only folder, full
+    // disk), the section's lines are handed to unwritten, so that the reader can still show
+    // them; no partly written file is left behind.
+    static QString EnsureLyricsFile(
+        const Folders &folders, QString &path, QByteArray *unwritten = nullptr);
     // Deletes the file of path when it exists with length 0, so that no empty lyrics file stays
     // behind a reader (a missing file stays missing).
     static void DeleteIfEmpty(const Folders &folders, const QString &path);

@@ -6,7 +6,7 @@
 #include "lyrics/TextFolderNames.h"
 #include "records/ChantRecord.h"
 #include "records/Database.h"
-#include "records/RecordBytes.h"
+#include "records/RecordArray.h"
 #include "settings/Folders.h"
 #include "util/AnsiCase.h"
 #include "util/Cp1252.h"
@@ -61,7 +61,10 @@ PackingResult LyricsPacking::Textes_En_1_Fichier(Database &db)
 
 PackingResult LyricsPacking::Run()
 {
-    TitleIndex::RebuildTitleOrder(m_db, true);
+    // Without a current title order the songs' texts could not be told from the others.
+    const FileResult order = TitleIndex::RebuildTitleOrder(m_db, true);
+    if (!order.Ok())
+        return { false, QStringLiteral("Gain de place impossible.\n") + order.Message() };
     m_progress.SetBusy(true);
     m_progress.Show(0);
     ListLooseFiles();
@@ -94,22 +97,22 @@ void LyricsPacking::ListLooseFiles()
     }
 }
 
-std::vector<LyricsPacking::SongFile> LyricsPacking::SongsInTitleOrder(bool userSongs)
+std::optional<std::vector<LyricsPacking::SongFile>> LyricsPacking::SongsInTitleOrder(bool userSongs)
 {
-    const QByteArray order = m_db.ReadAllRecords(DataFile::Ocht);
-    const QByteArray songs = m_db.ReadAllRecords(DataFile::Cht);
-    const qint64 count
-        = std::min<qint64>(m_db.Counts().SongCount, songs.size() / ChantRecord::kLength);
+    using Layout = ChantRecord::Layout;
+    const RecordArray<DataFile::Ocht> order(m_db);
+    const RecordArray<DataFile::Cht> songs(m_db);
+    if (!order.IsReadable() || !songs.IsReadable())
+        return std::nullopt;
     std::vector<SongFile> files;
-    for (qsizetype i = 0; i + 2 <= order.size(); i += 2) {
-        const int number = RecordBytes::Int16(order, int(i));
-        if (number < 1 || number > count)
+    for (qint64 i = 1; i <= order.Count(); ++i) {
+        const int number = order.At(i).Number;
+        if (number < 1 || number > songs.Count())
             continue;
-        const auto record = QByteArrayView(songs).sliced(
-            qsizetype(number - 1) * ChantRecord::kLength, ChantRecord::kLength);
+        const QByteArrayView record = songs.Bytes(number);
         ChantRecord song;
-        song.SeriesLetter = RecordBytes::Text(record, 294, 1);
-        song.TextNumber = RecordBytes::Int16(record, 295);
+        song.SeriesLetter = ChantRecord::FieldText(record, Layout::SeriesLetter);
+        song.TextNumber = ChantRecord::FieldNumber(record, Layout::TextNumber);
         if (song.IsUserSong() != userSongs)
             continue;
         const QString path = LyricsFiles::LyricsFilePath(m_db.folders(), song);
@@ -131,15 +134,17 @@ PackingResult LyricsPacking::PackStore(const char *store, bool userSongs, int un
         if (!known || IsEmpty(*known))
             known = &section;
     }
-    const std::vector<SongFile> songs = SongsInTitleOrder(userSongs);
+    const std::optional<std::vector<SongFile>> songs = SongsInTitleOrder(userSongs);
+    if (!songs)
+        return Failure(QStringLiteral("impossible de lire "), m_db.PathOf(DataFile::Cht));
 
-    const QByteArray kept = UnpackOtherSections(old, first, songs);
+    const QByteArray kept = UnpackOtherSections(old, first, *songs);
     m_progress.Show(unpacked);
     if (!Proceed(store, PackingStep::SectionsUnpacked))
         return { false, {} };
 
     QString unreadable;
-    std::optional<Composed> composed = Compose(old, first, songs, unreadable);
+    std::optional<Composed> composed = Compose(old, first, *songs, unreadable);
     if (!composed)
         return Failure(QStringLiteral("impossible de lire "), unreadable);
     composed->bytes.append(kept);

@@ -72,7 +72,8 @@ private:
     using FirstSections = QHash<QString, const TextStore::Section *>;
 
     void ListLooseFiles();
-    std::vector<SongFile> SongsInTitleOrder(bool userSongs);
+    // Nothing when the title order or the song file cannot be read.
+    std::optional<std::vector<SongFile>> SongsInTitleOrder(bool userSongs);
     PackingResult PackStore(const char *store, bool userSongs, int unpacked, int packed);
     // Step 1; returns the sections that could not be written out, to keep them in the store.
     QByteArray UnpackOtherSections(

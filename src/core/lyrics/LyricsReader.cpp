@@ -19,8 +19,12 @@ SongLyrics LyricsReader::ReadSongLyrics(Database &db, const ChantRecord &song)
     SongLyrics lyrics;
     lyrics.copyright = CopyrightLines(db, song);
     QString path = LyricsFiles::LyricsFilePath(db.folders(), song);
-    const QString local = LyricsFiles::EnsureLyricsFile(db.folders(), path);
-    if (!local.isEmpty()) {
+    QByteArray unwritten;
+    const QString local = LyricsFiles::EnsureLyricsFile(db.folders(), path, &unwritten);
+    if (!unwritten.isEmpty()) {
+        // The text folder refused the restored file: the store's text is shown all the same.
+        SplitCopyrightBlock(TextFile::SplitLines(unwritten), lyrics);
+    } else if (!local.isEmpty()) {
         if (const auto fileLines = TextFile::ReadLines(local))
             SplitCopyrightBlock(*fileLines, lyrics);
     }

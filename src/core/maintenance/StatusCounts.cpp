@@ -1,7 +1,7 @@
 #include "maintenance/StatusCounts.h"
 
-#include "records/ChantRecord.h"
 #include "records/Database.h"
+#include "records/RecordArray.h"
 #include "settings/Folders.h"
 #include "util/NumberText.h"
 
@@ -9,17 +9,17 @@
 
 namespace {
 
-constexpr int kSavedListLength = 40;
-constexpr int kSeriesLetterOffset = 294;
+// A saved list's name starting with two backslashes marks a deleted list.
+constexpr QByteArrayView kDeletedListMark = "\\\\";
 
 } // namespace
 
 int StatusCounts::CountSavedLists(Database &db)
 {
-    const QByteArray all = db.ReadAllRecords(DataFile::Lst);
+    const RecordArray<DataFile::Lst> lists(db);
     int count = 0;
-    for (qsizetype at = 0; at + kSavedListLength <= all.size(); at += kSavedListLength) {
-        if (!(all[at] == '\\' && all[at + 1] == '\\'))
+    for (qint64 i = 1; i <= lists.Count(); ++i) {
+        if (!lists.Bytes(i).startsWith(kDeletedListMark))
             ++count;
     }
     return count;
@@ -27,12 +27,10 @@ int StatusCounts::CountSavedLists(Database &db)
 
 int StatusCounts::CountPublisherSongs(Database &db, const Step &afterEachSong)
 {
-    const QByteArray all = db.ReadAllRecords(DataFile::Cht);
-    const qsizetype songs
-        = std::min<qsizetype>(db.Counts().SongCount, all.size() / ChantRecord::kLength);
+    const RecordArray<DataFile::Cht> songs(db);
     int publisher = 0;
-    for (qsizetype i = 0; i < songs; ++i) {
-        if (all[i * ChantRecord::kLength + kSeriesLetterOffset] != 'S')
+    for (qint64 i = 1; i <= songs.Count(); ++i) {
+        if (ChantRecord::FieldBytes(songs.Bytes(i), ChantRecord::Layout::SeriesLetter).at(0) != 'S')
             ++publisher;
         if (afterEachSong)
             afterEachSong(publisher);

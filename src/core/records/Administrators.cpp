@@ -1,6 +1,7 @@
 #include "records/Administrators.h"
 
 #include "records/Database.h"
+#include "records/RecordArray.h"
 #include "records/RecordBytes.h"
 #include "util/Cp1252.h"
 
@@ -42,12 +43,10 @@ AdministratorText Administrators::AdministratorLines(Database &db, int number)
 int Administrators::FindAdministrator(Database &db, const QString &code)
 {
     const QByteArray wanted = Cp1252::encode(RecordBytes::Fit(code, kCodeLength));
-    const QByteArray codes = db.ReadAllRecords(DataFile::Cadm);
-    const int count
-        = int(std::min<qsizetype>(db.Counts().AdministratorCount, codes.size() / kCodeLength));
-    for (int i = 0; i < count; ++i) {
-        if (QByteArrayView(codes).sliced(qsizetype(i) * kCodeLength, kCodeLength) == wanted)
-            return i + 1;
+    const RecordArray<DataFile::Cadm> codes(db);
+    for (qint64 i = 1; i <= codes.Count(); ++i) {
+        if (codes.Bytes(i) == wanted)
+            return int(i);
     }
     return 0;
 }

@@ -4,39 +4,40 @@
 
 namespace {
 
+using Layout = ChantRecord::Layout;
+
 struct TextField
 {
     QString ChantRecord::*field;
-    int offset;
-    int width;
+    ChantRecord::Span span;
 };
 
 const TextField kTextFields[] = {
-    { &ChantRecord::Titre1, 0, 38 },
-    { &ChantRecord::Titre2, 38, 38 },
-    { &ChantRecord::Titre1Trdn, 76, 38 },
-    { &ChantRecord::Titre2Trdn, 114, 38 },
-    { &ChantRecord::Auteur1, 152, 27 },
-    { &ChantRecord::Auteur2, 179, 27 },
-    { &ChantRecord::References, 206, 27 },
-    { &ChantRecord::Source, 233, 27 },
-    { &ChantRecord::Cle, 260, 10 },
-    { &ChantRecord::Tempo, 270, 16 },
-    { &ChantRecord::SeriesLetter, 294, 1 },
+    { &ChantRecord::Titre1, Layout::Titre1 },
+    { &ChantRecord::Titre2, Layout::Titre2 },
+    { &ChantRecord::Titre1Trdn, Layout::Titre1Trdn },
+    { &ChantRecord::Titre2Trdn, Layout::Titre2Trdn },
+    { &ChantRecord::Auteur1, Layout::Auteur1 },
+    { &ChantRecord::Auteur2, Layout::Auteur2 },
+    { &ChantRecord::References, Layout::References },
+    { &ChantRecord::Source, Layout::Source },
+    { &ChantRecord::Cle, Layout::Cle },
+    { &ChantRecord::Tempo, Layout::Tempo },
+    { &ChantRecord::SeriesLetter, Layout::SeriesLetter },
 };
 
 struct NumberField
 {
     qint16 ChantRecord::*field;
-    int offset;
+    ChantRecord::Span span;
 };
 
 const NumberField kNumberFields[] = {
-    { &ChantRecord::CopyrightYear, 286 },
-    { &ChantRecord::CopyrightAdmin, 288 },
-    { &ChantRecord::TranslationYear, 290 },
-    { &ChantRecord::TranslationAdmin, 292 },
-    { &ChantRecord::TextNumber, 295 },
+    { &ChantRecord::CopyrightYear, Layout::CopyrightYear },
+    { &ChantRecord::CopyrightAdmin, Layout::CopyrightAdmin },
+    { &ChantRecord::TranslationYear, Layout::TranslationYear },
+    { &ChantRecord::TranslationAdmin, Layout::TranslationAdmin },
+    { &ChantRecord::TextNumber, Layout::TextNumber },
 };
 
 } // namespace
@@ -45,10 +46,10 @@ ChantRecord ChantRecord::FromBytes(QByteArrayView bytes)
 {
     ChantRecord r;
     for (const TextField &f : kTextFields)
-        r.*f.field = RecordBytes::Text(bytes, f.offset, f.width);
+        r.*f.field = FieldText(bytes, f.span);
     for (const NumberField &f : kNumberFields)
-        r.*f.field = RecordBytes::Int16(bytes, f.offset);
-    r.reserved = bytes.sliced(297, 6).toByteArray();
+        r.*f.field = FieldNumber(bytes, f.span);
+    r.reserved = FieldBytes(bytes, Layout::Reserved).toByteArray();
     return r;
 }
 
@@ -56,11 +57,22 @@ QByteArray ChantRecord::ToBytes() const
 {
     QByteArray bytes(kLength, ' ');
     for (const TextField &f : kTextFields)
-        RecordBytes::SetText(bytes, f.offset, f.width, this->*f.field);
+        RecordBytes::SetText(bytes, f.span.offset, f.span.width, this->*f.field);
     for (const NumberField &f : kNumberFields)
-        RecordBytes::SetInt16(bytes, f.offset, this->*f.field);
-    bytes.replace(297, 6, reserved.leftJustified(6, ' ', true));
+        RecordBytes::SetInt16(bytes, f.span.offset, this->*f.field);
+    const Span kept = Layout::Reserved;
+    bytes.replace(kept.offset, kept.width, reserved.leftJustified(kept.width, ' ', true));
     return bytes;
+}
+
+QString ChantRecord::FieldText(QByteArrayView record, Span field)
+{
+    return RecordBytes::Text(record, field.offset, field.width);
+}
+
+qint16 ChantRecord::FieldNumber(QByteArrayView record, Span field)
+{
+    return RecordBytes::Int16(record, field.offset);
 }
 
 QString ChantRecord::DisplayTitle() const

@@ -1,5 +1,6 @@
 #include "records/Database.h"
 
+#include "records/RecordArray.h"
 #include "settings/Folders.h"
 #include "util/CaseInsensitivePath.h"
 #include "util/Cp1252.h"
@@ -180,14 +181,56 @@ QString Database::ReadTitleLine(int n)
     return {};
 }
 
-QByteArray Database::ReadAllRecords(DataFile handle)
+std::optional<QByteArray> Database::ReadAllRecords(DataFile handle)
 {
     if (RecordFile *file = File(handle))
         return file->ReadAll();
     RecordFile file(PathOf(handle), InfoOf(handle).recordLength);
-    if (!QFile::exists(file.Path()) || !file.Open())
-        return {};
+    // A missing file reads as empty without being created.
+    if (!QFileInfo::exists(file.Path()))
+        return QByteArray();
+    if (!file.Open())
+        return std::nullopt;
     return file.ReadAll();
+}
+
+qint64 Database::CountLimit(DataFile handle) const
+{
+    switch (handle) {
+    case DataFile::Admt:
+    case DataFile::Cadm:
+        return m_counts.AdministratorCount;
+    case DataFile::Cht:
+    case DataFile::Tit:
+        return m_counts.SongCount;
+    case DataFile::Rec:
+        return m_counts.SongbookCount;
+    case DataFile::Crec:
+        return m_counts.LinkCount;
+    case DataFile::Thm:
+        return m_counts.ThemeCount;
+    default:
+        return std::numeric_limits<qint64>::max();
+    }
+}
+
+FileResult Database::ReplaceDataFile(DataFile handle, const QByteArray &records)
+{
+    const bool wasOpen = m_files.count(int(handle)) != 0;
+    CloseDataFile(handle);
+    RecordFile file(PathOf(handle), InfoOf(handle).recordLength);
+    const bool replaced = file.ReplaceAll(records);
+    if (wasOpen)
+        OpenDataFile(handle);
+    return replaced ? FileResult() : FileResult::CannotWrite(PathOf(handle));
+}
+
+bool Database::WriteRecord(DataFile handle, qint64 n, QByteArrayView record)
+{
+    if (RecordFile *file = File(handle))
+        return file->Write(n, record);
+    RecordFile file(PathOf(handle), InfoOf(handle).recordLength);
+    return file.Open() && file.Write(n, record);
 }
 
 void Database::LoadSupplierName()
@@ -198,11 +241,7 @@ void Database::LoadSupplierName()
 void Database::LoadSongbookAbbreviations()
 {
     m_abbreviations.Clear();
-    const QByteArray all = ReadAllRecords(DataFile::Rec);
-    const int count = std::min<qint64>(m_counts.SongbookCount, all.size() / RecueilRecord::kLength);
-    for (int i = 1; i <= count && i <= SongbookAbbreviations::kSlots; ++i) {
-        const auto view
-            = QByteArrayView(all).sliced((i - 1) * RecueilRecord::kLength, RecueilRecord::kLength);
-        m_abbreviations.Set(i, RecueilRecord::FromBytes(view).NomAbregeDuRecueil);
-    }
+    const RecordArray<DataFile::Rec> songbooks(*this);
+    for (int i = 1; i <= songbooks.Count() && i <= SongbookAbbreviations::kSlots; ++i)
+        m_abbreviations.Set(i, songbooks.At(i).NomAbregeDuRecueil);
 }

@@ -8,6 +8,7 @@
 #include "records/RecordFile.h"
 #include "records/RecueilRecord.h"
 #include "records/SongbookAbbreviations.h"
+#include "util/FileResult.h"
 
 #include <map>
 #include <memory>
@@ -34,8 +35,9 @@ public:
     Database(const Folders &folders, Progress &progress);
     ~Database();
 
-    // Closes the handle's file if open, opens it (created empty when absent) and, for the
-    // counted files, sets the count from the file length.
+    // Closes the handle's file if open, opens it (created empty when absent, for reading only
+    // when it refuses writing) and, for the counted files, sets the count from the file length.
+    // False when the file exists but cannot be read: its count is then 0.
     bool OpenDataFile(DataFile handle);
     void CloseDataFile(DataFile handle);
     void CloseAllDataFiles();
@@ -44,6 +46,12 @@ public:
     QString PathOf(DataFile handle) const;
     // Deletes the file of a handle (closing it first).
     void DeleteDataFile(DataFile handle);
+    // Replaces the whole file of a handle, atomically, keeping it open when it was. A file that
+    // cannot be written (read-only, a folder in its place, a full disk) stays as it was.
+    FileResult ReplaceDataFile(DataFile handle, const QByteArray &records);
+    // Writes record n of a handle in place (opening the file for the time of the write when it
+    // is closed); false when the file cannot be written.
+    bool WriteRecord(DataFile handle, qint64 n, QByteArrayView record);
 
     // Opens the marks of a theme (1-byte records "O"/"N"), extended with "N" up to SongCount.
     std::unique_ptr<RecordFile> OpenThemeMarks(int theme);
@@ -56,8 +64,13 @@ public:
     std::optional<AdminRecord> ReadAdministrator(int n);
     // The title line of song n from KVL-TIT, as stored (65 characters), or empty.
     QString ReadTitleLine(int n);
-    // Whole records of a file in one read (opening it for the time of the read when needed).
-    QByteArray ReadAllRecords(DataFile handle);
+    // Whole records of a file in one read (opening it for the time of the read when needed);
+    // nothing when the file exists but cannot be read. RecordArray gives them typed.
+    std::optional<QByteArray> ReadAllRecords(DataFile handle);
+    // How many records of a file may be used: the count in memory for the counted files and for
+    // the derived files numbered like them (KVL-TIT like the songs, KVG-CADM like the
+    // administrators); the whole file for the others.
+    qint64 CountLimit(DataFile handle) const;
     // Reads record 1 of KVG-GEST; empty name when the file has no record.
     QString ReadSupplierName();
 

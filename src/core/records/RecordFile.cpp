@@ -2,6 +2,8 @@
 
 #include "util/TextFile.h"
 
+#include <QFileInfo>
+
 RecordFile::RecordFile(const QString &path, int recordLength)
     : m_file(path)
     , m_length(recordLength)
@@ -12,7 +14,9 @@ bool RecordFile::Open()
 {
     if (m_file.isOpen())
         return true;
-    return m_file.open(QIODevice::ReadWrite);
+    if (m_file.open(QIODevice::ReadWrite) || m_file.open(QIODevice::ReadOnly))
+        return true;
+    return !QFileInfo::exists(m_path);
 }
 
 void RecordFile::Close()
@@ -38,7 +42,7 @@ bool RecordFile::Read(qint64 n, QByteArray &record)
 
 bool RecordFile::Write(qint64 n, QByteArrayView record)
 {
-    if (n < 1 || record.size() != m_length || !m_file.isOpen())
+    if (n < 1 || record.size() != m_length || !IsWritable())
         return false;
     if (!m_file.seek((n - 1) * m_length))
         return false;
@@ -49,7 +53,7 @@ bool RecordFile::Write(qint64 n, QByteArrayView record)
 
 bool RecordFile::Append(QByteArrayView records)
 {
-    if (!m_file.isOpen() || records.size() % m_length != 0 || !m_file.seek(Count() * m_length))
+    if (!IsWritable() || records.size() % m_length != 0 || !m_file.seek(Count() * m_length))
         return false;
     const bool ok = m_file.write(records.data(), records.size()) == records.size();
     m_file.flush();
@@ -65,8 +69,16 @@ QByteArray RecordFile::ReadAll()
 
 bool RecordFile::ReplaceAll(const QByteArray &records)
 {
+    // Renaming a new file over a read-only one would succeed: ask the file itself first.
+    if (QFileInfo::exists(m_path) && !IsWritable()) {
+        QFile probe(m_path);
+        if (!probe.open(QIODevice::ReadWrite))
+            return false;
+    }
+    const bool wasOpen = m_file.isOpen();
     m_file.close();
     const bool ok = TextFile::WriteBytes(m_path, records);
-    Open();
+    if (wasOpen)
+        Open();
     return ok;
 }

@@ -13,10 +13,14 @@ class RecordFile
 public:
     RecordFile(const QString &path, int recordLength);
 
-    // Opens for reading and writing, creating the file empty when it is absent.
+    // Opens for reading and writing, creating the file empty when it is absent; a file that
+    // refuses writing (read-only, copied from a CD) is opened for reading only, so readers still
+    // see its records and only writers fail. False when the file exists but cannot be read (a
+    // folder in its place, no permission); a missing file that cannot be created reads as empty.
     bool Open();
     void Close();
     bool IsOpen() const { return m_file.isOpen(); }
+    bool IsWritable() const { return m_file.isOpen() && m_file.isWritable(); }
     const QString &Path() const { return m_path; }
     int RecordLength() const { return m_length; }
     qint64 Count() const;
@@ -28,7 +32,9 @@ public:
     bool Append(QByteArrayView records);
     // Every whole record in one read.
     QByteArray ReadAll();
-    // Replaces the whole content with the given records, atomically, and reopens the file.
+    // Replaces the whole content with the given records, atomically, and reopens the file when
+    // it was open. A file that cannot be written in place (read-only, a folder in its place)
+    // is left as it was and the answer is false.
     bool ReplaceAll(const QByteArray &records);
 
 private:

@@ -1,22 +1,18 @@
 #include "search/TitleProposals.h"
 
-#include "indexes/TitleIndex.h"
-#include "records/Database.h"
+#include "records/RecordArray.h"
 #include "search/ExtractPattern.h"
-#include "util/Cp1252.h"
 #include "util/Progress.h"
 
 int TitleProposals::Find(
     Database &db, const QString &typed, Progress &progress, const Propose &propose)
 {
     const ExtractPattern pattern(typed);
-    const QByteArray lines = db.ReadAllRecords(DataFile::Tit);
-    const int length = TitleIndex::kTitleLineLength;
-    const int count = int(std::min<qint64>(db.Counts().SongCount, lines.size() / length));
+    const RecordArray<DataFile::Tit> lines(db);
+    const int count = int(lines.Count());
     for (int song = 1; song <= count; ++song) {
         progress.Show(int(qint64(song) * 100 / count));
-        const QString line
-            = Cp1252::decode(QByteArrayView(lines).sliced((song - 1) * length, length));
+        const QString line = lines.At(song).Text;
         if (!pattern.Matches(line))
             continue;
         switch (propose(song, line)) {

@@ -72,15 +72,16 @@ QString Session::ListSettingsPath() const
     return folders.DataFile(QStringLiteral("KVL-PLP"));
 }
 
-void Session::OpenFolder()
+FileResult Session::OpenFolder()
 {
     CaseInsensitivePath::MakeChildFolder(
         folders.RootFolder(), Folders::TextFolderName(folders.FolderCode()));
     listSettings.Load(ListSettingsPath());
     database.ClearSongbookAbbreviations();
-    IndexRebuild::OpenDatabase(database);
+    FileResult result = IndexRebuild::OpenDatabase(database);
     database.LoadSongbookAbbreviations();
     foundSongs.ClearFoundSongs();
+    return result;
 }
 
 void Session::RefreshCaption()

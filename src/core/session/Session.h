@@ -6,6 +6,7 @@
 #include "settings/Folders.h"
 #include "settings/ListSettings.h"
 #include "settings/Settings.h"
+#include "util/FileResult.h"
 
 #include "util/Progress.h"
 
@@ -33,8 +34,9 @@ public:
     // Replaces the folder code (settings and folders together).
     void SetFolderCode(const QString &code);
     // Opens the database of the current code: text folder, list settings, data files, songbook
-    // abbreviations, an empty found-songs table and lookup state.
-    void OpenFolder();
+    // abbreviations, an empty found-songs table and lookup state. The result names the files
+    // that could not be read or whose index could not be rebuilt, for the caller to show.
+    FileResult OpenFolder();
     // Re-reads the supplier name of the current data folder (after the folder-code dialog).
     void RefreshCaption();
     // The main window caption: the application title and the supplier name in brackets.

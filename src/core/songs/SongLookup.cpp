@@ -1,8 +1,8 @@
 #include "songs/SongLookup.h"
 
-#include "records/ChantRecueilLink.h"
 #include "records/Database.h"
 #include "records/RecordBytes.h"
+#include "records/SongbookLinks.h"
 #include "util/NumberText.h"
 
 QString SongLookup::ReferenceText(const QString &abbreviation, int numberInSongbook)
@@ -33,21 +33,17 @@ SongEntryResult SongLookup::ReadSongEntry(Database &db, const QString &entry, Co
 SongEntryResult SongLookup::ResolveReference(Database &db, const QString &wanted)
 {
     SongEntryResult result;
-    const QByteArray links = db.ReadAllRecords(DataFile::Crec);
-    const qint64 count = std::min<qint64>(db.Counts().LinkCount, links.size() / 6);
+    const SongbookAbbreviations &abbreviations = db.Abbreviations();
     int matches = 0;
-    for (qint64 j = 0; j < count; ++j) {
-        const auto link = ChantRecueilLink::FromBytes(QByteArrayView(links).sliced(j * 6, 6));
-        // Removed links and songbooks outside the abbreviation table can never match.
-        // A link to a song the file does not hold names no record.
-        if (!db.Abbreviations().IsValidSlot(link.Songbook) || link.Song < 1
-            || link.Song > db.Counts().SongCount)
-            continue;
-        if (ReferenceText(db.Abbreviations().At(link.Songbook), link.NumberInSongbook) == wanted) {
+    SongbookLinks(db).ForEach([&](const ChantRecueilLink &link) {
+        // Songbooks outside the abbreviation table can never match.
+        if (abbreviations.IsValidSlot(link.Songbook)
+            && ReferenceText(abbreviations.At(link.Songbook), link.NumberInSongbook) == wanted) {
             result.song = link.Song;
             ++matches;
         }
-    }
+        return true;
+    });
     if (matches == 1)
         return result;
     result.song = 0;

@@ -33,6 +33,22 @@ SongBoxes BoxesOf(const ChantRecord &r)
     return b;
 }
 
+// The handle's file, opened when it is not, accepts writing.
+bool IsWritable(Database &db, DataFile handle)
+{
+    if (!db.File(handle))
+        db.OpenDataFile(handle);
+    const RecordFile *file = db.File(handle);
+    return file && file->IsWritable();
+}
+
+std::nullopt_t Failed(FileResult *failure, const FileResult &result)
+{
+    if (failure)
+        *failure = result;
+    return std::nullopt;
+}
+
 bool WriteTitleLine(Database &db, int song, const QString &line)
 {
     RecordFile *file = db.File(DataFile::Tit);
@@ -71,40 +87,52 @@ std::optional<SongEdit> SongSaver::Add(Database &db)
 
 ChantRecord SongSaver::RecordWithBoxes(const ChantRecord &record, const SongBoxes &boxes)
 {
+    using Layout = ChantRecord::Layout;
     ChantRecord r = record;
-    r.Titre1 = Field(boxes.Titre1, 38);
-    r.Titre2 = Field(boxes.Titre2, 38);
-    r.Titre1Trdn = Field(boxes.Titre1Trdn, 38);
-    r.Titre2Trdn = Field(boxes.Titre2Trdn, 38);
-    r.Auteur1 = Field(boxes.Auteur1, 27);
-    r.Auteur2 = Field(boxes.Auteur2, 27);
-    r.References = Field(boxes.References, 27);
-    r.Source = Field(boxes.Source, 27);
-    r.Cle = Field(boxes.Cle, 10);
-    r.Tempo = Field(boxes.Tempo, 16);
+    r.Titre1 = Field(boxes.Titre1, Layout::Titre1.width);
+    r.Titre2 = Field(boxes.Titre2, Layout::Titre2.width);
+    r.Titre1Trdn = Field(boxes.Titre1Trdn, Layout::Titre1Trdn.width);
+    r.Titre2Trdn = Field(boxes.Titre2Trdn, Layout::Titre2Trdn.width);
+    r.Auteur1 = Field(boxes.Auteur1, Layout::Auteur1.width);
+    r.Auteur2 = Field(boxes.Auteur2, Layout::Auteur2.width);
+    r.References = Field(boxes.References, Layout::References.width);
+    r.Source = Field(boxes.Source, Layout::Source.width);
+    r.Cle = Field(boxes.Cle, Layout::Cle.width);
+    r.Tempo = Field(boxes.Tempo, Layout::Tempo.width);
     return r;
 }
 
 std::optional<SavedChanges> SongSaver::Save(
-    Database &db, const SongEdit &edit, const SongBoxes &boxes)
+    Database &db, const SongEdit &edit, const SongBoxes &boxes, FileResult *failure)
 {
+    // Files that refuse writing (a database copied from a CD) are found before anything is
+    // written, so that no lyrics change without their record.
+    for (DataFile handle : { DataFile::Cht, DataFile::Tit }) {
+        if (!IsWritable(db, handle))
+            return Failed(failure, FileResult::CannotWrite(db.PathOf(handle)));
+    }
+    constexpr int kKeyWidth = ChantRecord::Layout::Cle.width;
     const bool isNew = edit.IsNew(db.Counts().SongCount);
     // A block is written only when the user changed what the administrators give, so that a
     // publisher song keeps following its administrators' later corrections.
     const bool ownCopyright = boxes.copyright != CopyrightBoxes::Composed(db, edit.record);
     const QStringList block = ownCopyright ? boxes.copyright.BlockLines() : QStringList();
-    if (!LyricsWriter::Write(db.folders(), edit.lyricsPath, boxes.lyrics, block))
-        return std::nullopt;
+    if (!LyricsWriter::Write(db.folders(), edit.lyricsPath, boxes.lyrics, block)) {
+        const QString local = LyricsFiles::LocalFile(db.folders(), edit.lyricsPath);
+        return Failed(failure, FileResult::CannotWrite(local.isEmpty() ? edit.lyricsPath : local));
+    }
 
     const ChantRecord record = RecordWithBoxes(edit.record, boxes);
     SavedChanges changes;
-    changes.keyChanged
-        = isNew || RecordBytes::Fit(record.Cle, 10) != RecordBytes::Fit(edit.record.Cle, 10);
+    changes.keyChanged = isNew
+        || RecordBytes::Fit(record.Cle, kKeyWidth) != RecordBytes::Fit(edit.record.Cle, kKeyWidth);
     const QString titleLine = TitleIndex::TitleLine(record);
     changes.titleStartChanged = isNew
         || titleLine.left(kTitleStartLength) != db.ReadTitleLine(edit.song).left(kTitleStartLength);
-    if (!db.WriteSong(edit.song, record) || !WriteTitleLine(db, edit.song, titleLine))
-        return std::nullopt;
+    if (!db.WriteSong(edit.song, record))
+        return Failed(failure, FileResult::CannotWrite(db.PathOf(DataFile::Cht)));
+    if (!WriteTitleLine(db, edit.song, titleLine))
+        return Failed(failure, FileResult::CannotWrite(db.PathOf(DataFile::Tit)));
     return changes;
 }
 

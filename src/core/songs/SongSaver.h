@@ -2,6 +2,7 @@
 
 #include "records/ChantRecord.h"
 #include "songs/CopyrightBoxes.h"
+#include "util/FileResult.h"
 
 #include <QString>
 #include <optional>
@@ -58,9 +59,9 @@ public:
     static std::optional<SongEdit> Add(Database &db);
     // Writes the lyrics file (with a copyright block only when a copyright box differs from what
     // the record's administrators give), then the record, then its title line. Nothing when the
-    // lyrics or the record could not be written.
+    // lyrics or the record could not be written; failure then names the file that refused.
     static std::optional<SavedChanges> Save(
-        Database &db, const SongEdit &edit, const SongBoxes &boxes);
+        Database &db, const SongEdit &edit, const SongBoxes &boxes, FileResult *failure = nullptr);
     // An abandoned edit leaves no empty lyrics file behind.
     static void Abandon(Database &db, const SongEdit &edit);
 

@@ -1,10 +1,17 @@
 #include "songs/SongTexts.h"
 
 #include "indexes/GapSort.h"
-#include "records/ChantRecueilLink.h"
 #include "records/Database.h"
 #include "records/RecordBytes.h"
+#include "records/SongbookLinks.h"
 #include "util/NumberText.h"
+
+namespace {
+
+// A song's references name at most six songbooks.
+constexpr size_t kMaxReferences = 6;
+
+} // namespace
 
 QString SongTexts::TitleRowText(Database &db, int song)
 {
@@ -17,21 +24,19 @@ QString SongTexts::SongbookReferencesText(Database &db, int song)
 {
     if (song == 0)
         return {};
-    const QByteArray links = db.ReadAllRecords(DataFile::Crec);
-    const qint64 count = std::min<qint64>(db.Counts().LinkCount, links.size() / 6);
     std::vector<QString> entries;
-    for (qint64 j = 0; j < count && entries.size() < 6; ++j) {
-        const auto link = ChantRecueilLink::FromBytes(QByteArrayView(links).sliced(j * 6, 6));
-        if (link.Song != song || !link.IsLive())
-            continue;
+    SongbookLinks(db).ForEach([&](const ChantRecueilLink &link) {
+        if (link.Song != song)
+            return true;
         const auto songbook = db.ReadSongbook(link.Songbook);
         if (!songbook || !songbook->IsInUse())
-            continue;
+            return true;
         QString entry = songbook->NomRecueil;
         if (link.NumberInSongbook != 0)
             entry += QStringLiteral(" N°") + NumberText::Hashes(link.NumberInSongbook);
         entries.push_back(entry);
-    }
+        return entries.size() < kMaxReferences;
+    });
     std::vector<int> index(entries.size(), 0);
     GapSort(entries, index);
     QStringList parts(entries.begin(), entries.end());

@@ -1,9 +1,9 @@
 #include "songs/SongView.h"
 
 #include "lyrics/LyricsReader.h"
-#include "records/ChantRecueilLink.h"
 #include "records/Database.h"
 #include "records/RecordBytes.h"
+#include "records/SongbookLinks.h"
 #include "songs/CopyrightBoxes.h"
 #include "util/NumberText.h"
 
@@ -70,19 +70,14 @@ std::optional<SongViewContent> SongView::Compose(Database &db, int song)
 std::vector<SongbookRow> SongView::SongbookRows(Database &db, int song)
 {
     std::vector<SongbookRow> rows;
-    const QByteArray links = db.ReadAllRecords(DataFile::Crec);
-    const qint64 count
-        = std::min<qint64>(db.Counts().LinkCount, links.size() / ChantRecueilLink::kLength);
-    for (qint64 j = 0; j < count; ++j) {
-        const auto link = ChantRecueilLink::FromBytes(
-            QByteArrayView(links).sliced(j * ChantRecueilLink::kLength, ChantRecueilLink::kLength));
-        if (link.Song != song || !link.IsLive())
-            continue;
+    SongbookLinks(db).ForEach([&](const ChantRecueilLink &link) {
+        if (link.Song != song)
+            return true;
         const std::optional<RecueilRecord> songbook = db.ReadSongbook(link.Songbook);
-        if (!songbook || !songbook->IsInUse())
-            continue;
-        rows.push_back({ songbook->NomAbregeDuRecueil, songbook->NomRecueil, songbook->NomEditeur,
-            NumberText::Hashes(link.NumberInSongbook) });
-    }
+        if (songbook && songbook->IsInUse())
+            rows.push_back({ songbook->NomAbregeDuRecueil, songbook->NomRecueil,
+                songbook->NomEditeur, NumberText::Hashes(link.NumberInSongbook) });
+        return true;
+    });
     return rows;
 }

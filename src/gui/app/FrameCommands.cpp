@@ -21,16 +21,20 @@ void ChooseFolder(App &app, MenusMDI &frame)
         return;
     }
     app.progress.SetBusy(true);
-    session.OpenFolder();
+    const FileResult opened = session.OpenFolder();
     app.progress.SetBusy(false);
     emit app.captionChanged();
+    if (!opened.Ok())
+        app.prompter().Error(opened.Message());
 }
 
 void RebuildIndexes(App &app)
 {
     app.progress.SetBusy(true);
-    IndexRebuild::RebuildAllIndexes(app.session.database);
+    const FileResult result = IndexRebuild::RebuildAllIndexes(app.session.database);
     app.progress.SetBusy(false);
+    if (!result.Ok())
+        app.prompter().Error(result.Message());
 }
 
 void PackLyrics(App &app)

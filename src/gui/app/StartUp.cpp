@@ -36,7 +36,9 @@ bool StartUp::Run(const QString &documentsFolder)
             return false;
     }
     m_app.progress.SetBusy(true);
-    session.OpenFolder();
+    const FileResult opened = session.OpenFolder();
     m_app.progress.SetBusy(false);
+    if (!opened.Ok())
+        m_app.prompter().Error(opened.Message());
     return true;
 }

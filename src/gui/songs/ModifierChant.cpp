@@ -174,12 +174,14 @@ void ModifierChant::Validate()
     m_valider->setFocus();
     Database &db = m_app.session.database;
     m_app.progress.SetBusy(true);
-    const auto changes = SongSaver::Save(db, m_edit, m_fields->Read());
+    FileResult failure;
+    const auto changes = SongSaver::Save(db, m_edit, m_fields->Read(), &failure);
     m_app.progress.SetBusy(false);
     if (!changes) {
         m_app.prompter().Error(QStringLiteral("Impossible d'enregistrer le chant N° %1 : vérifiez "
                                               "que le disque n'est ni plein ni protégé.")
-                                   .arg(m_edit.song));
+                                   .arg(m_edit.song)
+            + u'\n' + failure.Message());
         return;
     }
     m_pending.keyChanged |= changes->keyChanged;

@@ -2,6 +2,7 @@
 
 #include "app/WindowHelpers.h"
 #include "app/WindowLook.h"
+#include "records/ChantRecord.h"
 #include "songs/SongsLook.h"
 
 #include <QLabel>
@@ -33,17 +34,19 @@ enum Index {
 
 } // namespace
 
+using Layout = ChantRecord::Layout;
+
 const SongFields::Field SongFields::kFields[] = {
-    { "Titre1", nullptr, 38, true },
-    { "Titre2", nullptr, 38, true },
-    { "Titre1Trdn", nullptr, 38, true },
-    { "Titre2Trdn", nullptr, 38, true },
-    { "Auteur1", "&Auteur (1)", 27, true },
-    { "Auteur2", "Auteur (2)", 27, true },
-    { "References", "&Références", 27, false },
-    { "Source", "&Source", 27, false },
-    { "Cle", "C&lé", 10, false },
-    { "Tempo", "Tem&po", 16, false },
+    { "Titre1", nullptr, Layout::Titre1.width, true },
+    { "Titre2", nullptr, Layout::Titre2.width, true },
+    { "Titre1Trdn", nullptr, Layout::Titre1Trdn.width, true },
+    { "Titre2Trdn", nullptr, Layout::Titre2Trdn.width, true },
+    { "Auteur1", "&Auteur (1)", Layout::Auteur1.width, true },
+    { "Auteur2", "Auteur (2)", Layout::Auteur2.width, true },
+    { "References", "&Références", Layout::References.width, false },
+    { "Source", "&Source", Layout::Source.width, false },
+    { "Cle", "C&lé", Layout::Cle.width, false },
+    { "Tempo", "Tem&po", Layout::Tempo.width, false },
     { "Copyright_Admt", "&Copyright : © ", 120, true },
     { "Adresse_Admt", "Adresse © :", 90, false },
     { "Copyright_Trd", "© Traduction :", 120, false },
