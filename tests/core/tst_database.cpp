@@ -5,7 +5,9 @@
 #include "TestFiles.h"
 #include "indexes/TitleIndex.h"
 #include "records/GestionRecord.h"
+#include "records/RecordArray.h"
 #include "records/RecordFile.h"
+#include "records/SongbookLinks.h"
 #include "session/Session.h"
 
 #include <QDateTime>
@@ -81,6 +83,46 @@ private slots:
         QVERIFY(!session->database.ReadSong(2));
         QVERIFY(!session->database.ReadSong(-1));
         QCOMPARE(QFile(drive.DataFile(u"KVL-CHT"_s)).size(), 303 + 100);
+    }
+
+    void recordArrayReadsTypedRecordsAndWritesOneBack()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"Amen"_s));
+        drive.AddSong(FixtureDrive::Song(u"Gloire"_s));
+        drive.AppendRaw(u"KVL-CHT"_s, QByteArray(100, 'x'));
+        auto session = drive.Open();
+        RecordArray<DataFile::Cht> songs(session->database);
+        QVERIFY(songs.IsReadable());
+        QCOMPARE(songs.Count(), 2);
+        QCOMPARE(songs.At(2).Titre1, u"Gloire"_s);
+        ChantRecord changed = songs.At(1);
+        changed.Titre1 = u"Alléluia"_s;
+        QVERIFY(songs.WriteBack(1, changed));
+        QCOMPARE(songs.At(1).Titre1, u"Alléluia"_s);
+        QCOMPARE(session->database.ReadSong(1)->Titre1, u"Alléluia"_s);
+        QVERIFY(!songs.WriteBack(3, changed));
+        QCOMPARE(QFile(drive.DataFile(u"KVL-CHT"_s)).size(), 2 * 303 + 100);
+    }
+
+    void songbookLinksSkipRemovedAndDanglingLinks()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"Amen"_s));
+        drive.AddSong(FixtureDrive::Song(u"Gloire"_s));
+        drive.AddSongbook(u"Chants"_s, u"CHR"_s);
+        drive.AddLink(1, 2, 12);
+        drive.AddLink(0, 0, 0); // removed
+        drive.AddLink(2, 1, 3); // a songbook the file does not hold
+        drive.AddLink(1, 3, 4); // a song the file does not hold
+        drive.AddLink(1, 1, 5);
+        auto session = drive.Open();
+        QList<int> seen;
+        SongbookLinks(session->database).ForEach([&](const ChantRecueilLink &link) {
+            seen.append(link.NumberInSongbook);
+            return true;
+        });
+        QCOMPARE(seen, QList<int>({ 12, 5 }));
     }
 
     void newFolderStartsEmpty()
