@@ -23,6 +23,12 @@ void CliContext::Out(const QString &line) const
     Write(stdout, line);
 }
 
+void CliContext::Raw(const QString &text) const
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
 void CliContext::Err(const QString &line) const
 {
     Write(stderr, line);

@@ -17,6 +17,8 @@ struct CliContext
 
     void Out(const QString &line) const;
     void Err(const QString &line) const;
+    // Text written as it is (UTF-8), without a line end of its own.
+    void Raw(const QString &text) const;
     // The song number argument at index, or 0 with a message when it is not a number.
     int SongArgument(int index) const;
 };

@@ -5,7 +5,7 @@
 #include "CliCommand.h"
 #include "session/Session.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -58,9 +58,11 @@ QString DefaultDrive()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Printouts need fonts, never a display: the command line always paints offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     Options options;
-    if (!Parse(QCoreApplication::arguments(), options)) {
+    if (!Parse(QGuiApplication::arguments(), options)) {
         PrintUsage();
         return 64;
     }

@@ -21,7 +21,7 @@ endforeach()
 
 add_library(cantrelo_gui STATIC ${GUI_SOURCES})
 target_include_directories(cantrelo_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/gui)
-target_link_libraries(cantrelo_gui PUBLIC cantrelo_core Qt6::Widgets Qt6::PrintSupport)
+target_link_libraries(cantrelo_gui PUBLIC cantrelo_print cantrelo_core Qt6::Widgets Qt6::PrintSupport)
 # Read-only resources (product picture, distributor identification) when running from the build
 # tree; an installed program finds them beside itself.
 target_compile_definitions(cantrelo_gui PRIVATE

@@ -23,10 +23,13 @@ SongLyrics LyricsReader::ReadSongLyrics(Database &db, const ChantRecord &song)
     const QString local = LyricsFiles::EnsureLyricsFile(db.folders(), path, &unwritten);
     if (!unwritten.isEmpty()) {
         // The text folder refused the restored file: the store's text is shown all the same.
+        lyrics.fileFound = true;
         SplitCopyrightBlock(TextFile::SplitLines(unwritten), lyrics);
     } else if (!local.isEmpty()) {
-        if (const auto fileLines = TextFile::ReadLines(local))
+        if (const auto fileLines = TextFile::ReadLines(local)) {
+            lyrics.fileFound = true;
             SplitCopyrightBlock(*fileLines, lyrics);
+        }
     }
     LyricsFiles::DeleteIfEmpty(db.folders(), path);
     return lyrics;

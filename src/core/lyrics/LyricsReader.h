@@ -25,6 +25,9 @@ struct SongLyrics
     // L1, L2, L3 composed from the record (CopyrightLines below), each replaced by the matching
     // line of the file's copyright block where the block has one.
     SongCopyright copyright;
+    // Whether the lyrics were found, in their file or (restored if need be) in the stores:
+    // the printout tells a missing file from an empty one.
+    bool fileFound = false;
 };
 
 // Reading a song's lyrics, written once for the viewer, the lyrics editor, the projection, the
