@@ -58,8 +58,13 @@ QString DefaultDrive()
 
 int main(int argc, char **argv)
 {
-    // Printouts need fonts, never a display: the command line always paints offscreen.
+    // Printouts need fonts, never a display: the command line always paints offscreen. Without
+    // a session's runtime folder Qt takes one of its own in the temporary folder, as it would
+    // anyway, but quietly: the error stream is for the program's own messages.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR",
+            QDir::tempPath().toLocal8Bit() + "/runtime-" + qgetenv("USER").append("cli"));
     QGuiApplication app(argc, argv);
     Options options;
     if (!Parse(QGuiApplication::arguments(), options)) {

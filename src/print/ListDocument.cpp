@@ -92,7 +92,7 @@ bool ListDocument::BuildTable(PrintDocument &document, const ListTableSource &li
     table->headerStyle.font.points = 8;
     table->rows.reserve(list.rows.size());
     for (const auto &source : list.rows) {
-        std::vector<PrintTableCell> row(size_t(columns));
+        std::vector<PrintTableCell> row(static_cast<size_t>(columns));
         for (int c = 0; c < columns; ++c) {
             if (size_t(c) < source.size())
                 row[size_t(c)] = source[size_t(c)];
