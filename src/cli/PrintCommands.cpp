@@ -156,8 +156,7 @@ int PdfNames(CliContext &c)
 }
 
 const CliCommand kPrintSong("print-song", "print-song ENTRY FILE.pdf [--ref TEXT]", PrintSong);
-const CliCommand kPrintTable(
-    "print-table", "print-table TITLE WIDTHS IN.tsv OUT.pdf", PrintTable);
+const CliCommand kPrintTable("print-table", "print-table TITLE WIDTHS IN.tsv OUT.pdf", PrintTable);
 const CliCommand kPdfNames("pdf-names", "pdf-names TITLE", PdfNames);
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "CliCommand.h"
 #include "session/Session.h"
 
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include <cstdio>

@@ -20,8 +20,8 @@ QList<QStringList> ListTableSource::Texts(int columns) const
     return texts;
 }
 
-void ListDocument::StartListDocument(PrintDocument &document, const QString &topMargin,
-    int copies, bool portrait, const QString &printFont)
+void ListDocument::StartListDocument(PrintDocument &document, const QString &topMargin, int copies,
+    bool portrait, const QString &printFont)
 {
     document.SetOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     document.SetCopies(copies);
@@ -83,8 +83,8 @@ bool ListDocument::BuildTable(PrintDocument &document, const ListTableSource &li
     StartListDocument(document, QStringLiteral("2cm"), 1, format.portrait, printFont);
 
     QList<QStringList> body;
-    std::optional<PrintTable> table = PrintTable::FromFormat(format.format,
-        list.header.mid(0, columns).join(u'|'), body, font);
+    std::optional<PrintTable> table
+        = PrintTable::FromFormat(format.format, list.header.mid(0, columns).join(u'|'), body, font);
     if (!table)
         return false;
     table->paddingMm = 1;

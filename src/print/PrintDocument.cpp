@@ -34,8 +34,7 @@ double LineX(PrintAlign align, double left, double width, double lineWidth)
 
 PrintDocument::PrintDocument()
     : m_measure(std::make_unique<TextMeasure>())
-{
-}
+{ }
 
 PrintDocument::~PrintDocument() = default;
 
@@ -68,8 +67,8 @@ QSizeF PrintDocument::PaperMm() const
 QRectF PrintDocument::BodyMm() const
 {
     const QSizeF paper = PaperMm();
-    return QRectF(m_left, m_top, paper.width() - m_left - m_right,
-        paper.height() - m_top - m_bottom);
+    return QRectF(
+        m_left, m_top, paper.width() - m_left - m_right, paper.height() - m_top - m_bottom);
 }
 
 void PrintDocument::SetPageLine(const QString &format, const PrintFont &font)
@@ -121,7 +120,9 @@ void PrintDocument::DrawPageLine()
 {
     if (m_pageLine.isEmpty())
         return;
-    QStringList parts = QString(m_pageLine).replace(QStringLiteral("%d"), QString::number(CurrentPage())).split(u'|');
+    QStringList parts = QString(m_pageLine)
+                            .replace(QStringLiteral("%d"), QString::number(CurrentPage()))
+                            .split(u'|');
     parts.resize(3);
     const QRectF body = BodyMm();
     const PrintAlign aligns[] = { PrintAlign::Left, PrintAlign::Centre, PrintAlign::Right };
@@ -188,8 +189,8 @@ void PrintDocument::TextBox(const PrintBox &box)
         ? box.top + ascent
         : box.top + box.height - m_measure->DescentMm(box.font) - spacing * (lines.size() - 1);
     for (const MeasuredLine &line : lines) {
-        AddText(line.text, box.font, LineX(box.align, box.left, box.width, line.widthMm),
-            baseline, box.textRgb);
+        AddText(line.text, box.font, LineX(box.align, box.left, box.width, line.widthMm), baseline,
+            box.textRgb);
         baseline += spacing;
     }
 }
@@ -256,8 +257,8 @@ void PrintDocument::DrawRow(
         if (cell && cell->fillRgb)
             Current().items.push_back(PageFill { rect, *cell->fillRgb });
         if (table.borders) {
-            const QPointF corners[] = { rect.topLeft(), rect.topRight(), rect.bottomRight(),
-                rect.bottomLeft() };
+            const QPointF corners[]
+                = { rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft() };
             for (int i = 0; i < 4; ++i)
                 Current().items.push_back(
                     PageStroke { QLineF(corners[i], corners[(i + 1) % 4]), 0.2, 0 });
@@ -336,7 +337,8 @@ void PrintDocument::PaintPage(QPainter &painter, int page, double pixelsPerMm) c
             painter.fillRect(px(fill->rect), ColourOf(fill->rgb));
         } else if (const auto *stroke = std::get_if<PageStroke>(&item)) {
             painter.setPen(QPen(ColourOf(stroke->rgb), stroke->widthMm * pixelsPerMm));
-            painter.drawLine(QLineF(stroke->line.p1() * pixelsPerMm, stroke->line.p2() * pixelsPerMm));
+            painter.drawLine(
+                QLineF(stroke->line.p1() * pixelsPerMm, stroke->line.p2() * pixelsPerMm));
         } else if (const auto *picture = std::get_if<PagePicture>(&item)) {
             painter.drawImage(px(picture->rect), picture->image);
         }

@@ -92,8 +92,8 @@ private:
     };
     static std::vector<PrintTableCell> HeaderCells(const PrintTable &table);
     RowLayout MeasureRow(const PrintTable &table, const std::vector<PrintTableCell> &cells);
-    void DrawRow(const PrintTable &table, const std::vector<PrintTableCell> &cells,
-        const RowLayout &row);
+    void DrawRow(
+        const PrintTable &table, const std::vector<PrintTableCell> &cells, const RowLayout &row);
     static QSizeF PictureSize(const QImage &picture, double widthMm);
     void BreakIfBelow(double height);
     PrintPage &Current() { return m_pages.back(); }

@@ -53,16 +53,16 @@ private slots:
 
         QTest::newRow("by number") << QStringList { u"1"_s } << 0 << QString();
         QTest::newRow("by reference") << QStringList { u"CHR 12"_s } << 0 << QString();
-        QTest::newRow("typed reference") << QStringList { u"1"_s, u"--ref"_s, u"abcdefghijklmnop"_s }
-                                         << 0 << QString();
-        QTest::newRow("no reference box") << QStringList { u"1"_s, u"--ref"_s, QString() } << 0
-                                          << QString();
-        QTest::newRow("out of range") << QStringList { u"3"_s } << 1
-                                      << u"Un N° de Chant doit être compris entre 1 et  2\n"_s;
-        QTest::newRow("unknown reference") << QStringList { u"CHR 13"_s } << 1
-                                           << u"Saisie incorrecte / Référence inexistante\n"_s;
-        QTest::newRow("missing lyrics") << QStringList { u"2"_s } << 1
-                                        << u"Fichier des paroles vide\n"_s;
+        QTest::newRow("typed reference")
+            << QStringList { u"1"_s, u"--ref"_s, u"abcdefghijklmnop"_s } << 0 << QString();
+        QTest::newRow("no reference box")
+            << QStringList { u"1"_s, u"--ref"_s, QString() } << 0 << QString();
+        QTest::newRow("out of range")
+            << QStringList { u"3"_s } << 1 << u"Un N° de Chant doit être compris entre 1 et  2\n"_s;
+        QTest::newRow("unknown reference")
+            << QStringList { u"CHR 13"_s } << 1 << u"Saisie incorrecte / Référence inexistante\n"_s;
+        QTest::newRow("missing lyrics")
+            << QStringList { u"2"_s } << 1 << u"Fichier des paroles vide\n"_s;
     }
 
     void printSong()
@@ -96,16 +96,15 @@ private slots:
         QTest::addColumn<bool>("written");
 
         const QString nbsp(QChar(0x00A0));
-        QTest::newRow("ragged rows") << u"2000,800,1000"_s
-                                     << u"Titre\tN°\tClé\nDeux\\nlignes\t1"_s + nbsp
-                + u"234\nSeul\n\t\tRé\textra\n"_s
-                                     << 0
-                                     << u"Titre\tN°\tClé\r\nDeux - lignes\t1234\t\r\n"
-                                        "Seul\t\t\r\n\t\tRé\r\n"_s
-                                     << true;
+        QTest::newRow("ragged rows")
+            << u"2000,800,1000"_s
+            << u"Titre\tN°\tClé\nDeux\\nlignes\t1"_s + nbsp + u"234\nSeul\n\t\tRé\textra\n"_s << 0
+            << u"Titre\tN°\tClé\r\nDeux - lignes\t1234\t\r\n"
+               "Seul\t\t\r\n\t\tRé\r\n"_s
+            << true;
         QTest::newRow("header only") << u"2000"_s << u"Titre\n"_s << 0 << QString() << false;
-        QTest::newRow("widths not numbers") << u"2000,abc"_s << u"Titre\nA\n"_s << 1 << QString()
-                                            << false;
+        QTest::newRow("widths not numbers")
+            << u"2000,abc"_s << u"Titre\nA\n"_s << 1 << QString() << false;
     }
 
     void printTable()
@@ -129,8 +128,8 @@ private slots:
         const CliRun run
             = CliRunner::Run(m_drive.Drive(), { u"pdf-names"_s, u"Chants / fêtes, Noël"_s });
         QCOMPARE(run.code, 0);
-        QCOMPARE(run.out,
-            u"Chants - fêtes Noël\nChants - fêtes Noël.pdf\nChants - fêtes, Noël.pdf\n"_s);
+        QCOMPARE(
+            run.out, u"Chants - fêtes Noël\nChants - fêtes Noël.pdf\nChants - fêtes, Noël.pdf\n"_s);
     }
 };
 

@@ -112,22 +112,22 @@ private slots:
 
         // k = 1.55 (S 31) and k stopping at 1.6 (S 32 and 36).
         QTest::newRow("S 31") << Options(12, 31) << false << u"52.7mm"_s
-                              << QList<double> { 10, 10, 90, 12 } << 24.0 << u"10mm"_s
-                              << u"27mm"_s << 282.0;
+                              << QList<double> { 10, 10, 90, 12 } << 24.0 << u"10mm"_s << u"27mm"_s
+                              << 282.0;
         QTest::newRow("S 32") << Options(12, 32) << false << u"53.8mm"_s
-                              << QList<double> { 10, 10, 93, 13 } << 25.0 << u"10mm"_s
-                              << u"27mm"_s << 282.0;
+                              << QList<double> { 10, 10, 93, 13 } << 25.0 << u"10mm"_s << u"27mm"_s
+                              << 282.0;
         QTest::newRow("S 36") << Options(12, 36) << false << u"55.8mm"_s
-                              << QList<double> { 10, 10, 93, 13 } << 25.0 << u"10mm"_s
-                              << u"27mm"_s << 282.0;
-        QTest::newRow("S 18 without subtitle") << Options(12, 18) << false << u"37.7mm"_s
-                                               << QList<double> { 10, 10, 52, 7 } << 19.0
-                                               << u"10mm"_s << u"27mm"_s << 282.0;
+                              << QList<double> { 10, 10, 93, 13 } << 25.0 << u"10mm"_s << u"27mm"_s
+                              << 282.0;
+        QTest::newRow("S 18 without subtitle")
+            << Options(12, 18) << false << u"37.7mm"_s << QList<double> { 10, 10, 52, 7 } << 19.0
+            << u"10mm"_s << u"27mm"_s << 282.0;
         // Halves: H 25 moves the header by 12.5 mm, M 1 the sides by 0.5 mm (rounded up to
         // 11 mm), F 3 the footer by 1.5 mm.
         QTest::newRow("H 25") << Options(20, 25, 25) << true << u"68.3mm"_s
-                              << QList<double> { 10, 23, 73, 10 } << 34.0 << u"10mm"_s
-                              << u"27mm"_s << 282.0;
+                              << QList<double> { 10, 23, 73, 10 } << 34.0 << u"10mm"_s << u"27mm"_s
+                              << 282.0;
         QTest::newRow("M 1, F 3") << Options(20, 25, 0, 3, 1) << true << u"55.8mm"_s
                                   << QList<double> { 11, 10, 73, 10 } << 22.0 << u"11mm"_s
                                   << u"29mm"_s << 280.0;
@@ -190,10 +190,10 @@ private slots:
         const int right = int(PrintAlign::Right);
         QTest::newRow("both") << u"A"_s << u"B"_s << QList<double> { 10, 105 }
                               << QList<int> { left, right };
-        QTest::newRow("first only") << u"A"_s << QString() << QList<double> { 105 }
-                                    << QList<int> { right };
-        QTest::newRow("second only") << QString() << u"B"_s << QList<double> { 10, 105 }
-                                     << QList<int> { left, right };
+        QTest::newRow("first only")
+            << u"A"_s << QString() << QList<double> { 105 } << QList<int> { right };
+        QTest::newRow("second only")
+            << QString() << u"B"_s << QList<double> { 10, 105 } << QList<int> { left, right };
         QTest::newRow("none") << QString() << QString() << QList<double> {} << QList<int> {};
     }
 
@@ -226,8 +226,8 @@ private slots:
                                   << QList<int> { 20, 25, 0, 0, 0 };
         QTest::newRow("short") << u"ONNNNOOO20"_s << QList<int> { 20, 18, 0, 0, 0 };
         QTest::newRow("letters") << u"ONNNNOOOx2AB10AA24-1"_s << QList<int> { 14, 18, 10, 0, 0 };
-        QTest::newRow("out of range") << u"ONNNNOOO07375199245x"_s
-                                      << QList<int> { 14, 18, 0, 0, 0 };
+        QTest::newRow("out of range")
+            << u"ONNNNOOO07375199245x"_s << QList<int> { 14, 18, 0, 0, 0 };
     }
 
     void damagedOptionsReadAsDefaults()
@@ -236,8 +236,8 @@ private slots:
         Settings settings;
         settings.OptionString = optionString;
         const SongPrintOptions o = SongPrintOptions::FromSettings(settings);
-        QTEST((QList<int> { o.textSize, o.titleSize, o.headerHalves, o.footerHalves,
-                  o.sideHalves }),
+        QTEST(
+            (QList<int> { o.textSize, o.titleSize, o.headerHalves, o.footerHalves, o.sideHalves }),
             "values");
     }
 
@@ -298,10 +298,10 @@ private slots:
 
         QTest::newRow("wide column counts 4000")
             << QList<int> { 1000, 5000, 2000 } << true << u"^3.01cm|^10.48cm|^5.5cm"_s;
-        QTest::newRow("total 10500") << QList<int> { 3290, 3290, 3290 } << true
-                                     << u"^6.33cm|^6.33cm|^6.33cm"_s;
-        QTest::newRow("total 10501") << QList<int> { 3291, 3290, 3290 } << false
-                                     << u"^9cm|^9cm|^9cm"_s;
+        QTest::newRow("total 10500")
+            << QList<int> { 3290, 3290, 3290 } << true << u"^6.33cm|^6.33cm|^6.33cm"_s;
+        QTest::newRow("total 10501")
+            << QList<int> { 3291, 3290, 3290 } << false << u"^9cm|^9cm|^9cm"_s;
         QTest::newRow("narrow column") << QList<int> { 0, 4000, 4000, 4000, 4000 } << false
                                        << u"^.33cm|^6.67cm|^6.67cm|^6.67cm|^6.67cm"_s;
     }
@@ -328,8 +328,8 @@ private slots:
 
     void fileNamesAndCaptions()
     {
-        QCOMPARE(ListPrintTexts::SanitizeFileName(u"a\\b/c:d*e?f\"g<h>i|j"_s),
-            u"a-b-c-d-e-f-g-h-i-j"_s);
+        QCOMPARE(
+            ListPrintTexts::SanitizeFileName(u"a\\b/c:d*e?f\"g<h>i|j"_s), u"a-b-c-d-e-f-g-h-i-j"_s);
         const QString title = u"Chants / fêtes, Noël"_s;
         QCOMPARE(ListPrintTexts::PreviewCaption(title), u"Chants - fêtes Noël"_s);
         QCOMPARE(ListPrintTexts::SanitizeFileName(title), u"Chants - fêtes, Noël"_s);

@@ -78,7 +78,8 @@ private slots:
             // A page's first body line hangs from the top margin (a blank one shows no text);
             // the hook's box comes last.
             QVERIFY(texts.front()->baseline.y() >= 20 + ascent - 1e-6);
-            QVERIFY(texts.front()->baseline.y() <= 20 + ascent + measure.LineSpacingMm(font) + 1e-6);
+            QVERIFY(
+                texts.front()->baseline.y() <= 20 + ascent + measure.LineSpacingMm(font) + 1e-6);
             if (p == 0)
                 QCOMPARE(texts.front()->baseline.y(), 20 + ascent);
             QCOMPARE(texts.back()->text, u"p"_s + QString::number(p + 1));

@@ -5,7 +5,8 @@
 
 std::optional<double> PrintLength::ToMm(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d*(?:\\.\\d*)?)\\s*(mm|cm)\\s*$"),
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d*(?:\\.\\d*)?)\\s*(mm|cm)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())

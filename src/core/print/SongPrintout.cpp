@@ -49,13 +49,12 @@ class Sheet
 public:
     explicit Sheet(SongPrintLayout &layout)
         : m_layout(layout)
-    {
-    }
+    { }
 
     // A box whose height is half the font size, in millimetres.
-    void Box(int leftUnits, int topUnits, int widthUnits, const QString &text, const PrintFont &font,
-        PrintAlign align, BoxAnchor anchor = BoxAnchor::Bottom, std::optional<int> fill = {},
-        int textRgb = 0)
+    void Box(int leftUnits, int topUnits, int widthUnits, const QString &text,
+        const PrintFont &font, PrintAlign align, BoxAnchor anchor = BoxAnchor::Bottom,
+        std::optional<int> fill = {}, int textRgb = 0)
     {
         PrintBox box;
         box.left = Whole(leftUnits);
@@ -96,7 +95,8 @@ QString SongPrintout::TopMargin(const SongPrintOptions &options, bool subtitle, 
     if (originalTitle && options.originalTitle)
         units += 6 * k;
     const int tenths = (units + 2) / 4; // one decimal, halves upwards
-    return QString::number(tenths / 10) + u'.' + QString::number(tenths % 10) + QStringLiteral("mm");
+    return QString::number(tenths / 10) + u'.' + QString::number(tenths % 10)
+        + QStringLiteral("mm");
 }
 
 SongPrintLayout SongPrintout::Lay(const SongPrintContent &content, const SongPrintOptions &options,
@@ -110,7 +110,8 @@ SongPrintLayout SongPrintout::Lay(const SongPrintContent &content, const SongPri
     const int h = 20 * options.headerHalves;
     const int f = 20 * options.footerHalves;
 
-    layout.margins.top = TopMargin(options, !content.subtitle.isEmpty(), !content.originalTitle.isEmpty());
+    layout.margins.top
+        = TopMargin(options, !content.subtitle.isEmpty(), !content.originalTitle.isEmpty());
     layout.margins.left = TwoDigitMm(Mm(10) + m);
     layout.margins.right = layout.margins.left;
     layout.margins.bottom = TwoDigitMm(Mm(27) + f);
@@ -165,8 +166,8 @@ SongPrintLayout SongPrintout::Lay(const SongPrintContent &content, const SongPri
     {
         const QString &text;
         int points;
-    } footer[] = { { content.copyright.L1, 9 }, { content.copyright.L2, 7 },
-        { content.copyright.L3, 9 } };
+    } footer[]
+        = { { content.copyright.L1, 9 }, { content.copyright.L2, 7 }, { content.copyright.L3, 9 } };
     for (const auto &line : footer) {
         sheet.Box(Mm(10) + m, y, inner, line.text, Arial(line.points, false), PrintAlign::Centre);
         y = WholeEven(y + 20 * line.points);
