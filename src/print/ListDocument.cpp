@@ -96,8 +96,8 @@ bool ListDocument::BuildTable(PrintDocument &document, const ListTableSource &li
         for (int c = 0; c < columns; ++c) {
             if (size_t(c) < source.size())
                 row[size_t(c)] = source[size_t(c)];
-            if (row[size_t(c)].font.family.isEmpty())
-                row[size_t(c)].font.family = printFont;
+            // The whole table is in the print font; cells keep their size and style.
+            row[size_t(c)].font.family = printFont;
         }
         table->rows.push_back(std::move(row));
     }

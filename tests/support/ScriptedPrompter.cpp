@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPrinter>
 #include <QTest>
 
 namespace {
@@ -21,6 +22,8 @@ const char *NameOf(ScriptedPrompter::Kind kind)
         return "colour dialog";
     case ScriptedPrompter::Kind::Menu:
         return "popup menu";
+    case ScriptedPrompter::Kind::Print:
+        return "print dialog";
     }
     return "prompt";
 }
@@ -61,6 +64,11 @@ void ScriptedPrompter::AnswerFile(const QString &path)
 void ScriptedPrompter::AnswerColour(std::optional<int> rgb)
 {
     m_script.push_back({ Kind::Colour, PromptAnswer::Ok, {}, rgb });
+}
+
+void ScriptedPrompter::AnswerPrint(const QString &pdfFile)
+{
+    m_script.push_back({ Kind::Print, PromptAnswer::Ok, pdfFile, {} });
 }
 
 void ScriptedPrompter::ChooseMenuEntry(const QString &objectName)
@@ -167,5 +175,19 @@ QAction *ScriptedPrompter::PopupMenu(QMenu &menu, QAction *defaultEntry, const Q
 bool ScriptedPrompter::OpenUrl(const QUrl &url)
 {
     openedUrls.append(url);
+    return true;
+}
+
+bool ScriptedPrompter::PrintSetup(QPrinter &printer)
+{
+    Shown s;
+    s.kind = Kind::Print;
+    s.text = printer.docName();
+    shown.append(s);
+    const auto answer = Take(Kind::Print, printer.docName());
+    if (!answer || answer->text.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->text);
     return true;
 }

@@ -12,7 +12,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum class Kind { Message, OpenFile, SaveFile, Folder, Colour, Menu };
+    enum class Kind { Message, OpenFile, SaveFile, Folder, Colour, Menu, Print };
 
     struct MenuEntry
     {
@@ -46,6 +46,8 @@ public:
     void AnswerColour(std::optional<int> rgb);
     void ChooseMenuEntry(const QString &objectName); // empty = menu dismissed
     void SetFonts(const QStringList &fonts) { m_fonts = fonts; }
+    // The print dialog: confirmed with the printer writing PDF to that file; empty = cancelled.
+    void AnswerPrint(const QString &pdfFile);
 
     QList<Shown> shown;
     QList<QUrl> openedUrls;
@@ -61,6 +63,7 @@ public:
     QStringList PrinterFonts() override { return m_fonts; }
     QAction *PopupMenu(QMenu &menu, QAction *defaultEntry, const QPoint &globalPos) override;
     bool OpenUrl(const QUrl &url) override;
+    bool PrintSetup(QPrinter &printer) override;
 
 private:
     struct Answer

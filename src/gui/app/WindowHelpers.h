@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/ListDocument.h"
+
 #include <QChar>
 #include <QString>
 
@@ -31,6 +33,7 @@ public:
     // The text, trimmed on both sides, centred on the current line of the box.
     static void PrintCentred(const QString &text, PictureBox &box);
 
-    static constexpr int kStripeWhite = 0xFFFFFF;
-    static constexpr int kStripeYellow = 0xE0FFFF;
+    // The stripes of the printed tables too.
+    static constexpr int kStripeWhite = ListDocument::kStripeWhite;
+    static constexpr int kStripeYellow = ListDocument::kStripeYellow;
 };

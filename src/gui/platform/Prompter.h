@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QUrl;
 
 enum class PromptIcon { None, Information, Warning, Error, Question };
@@ -65,6 +66,8 @@ public:
     virtual QAction *PopupMenu(QMenu &menu, QAction *defaultEntry, const QPoint &globalPos) = 0;
     // The shell's "open" of a web address, an e-mail address or a document.
     virtual bool OpenUrl(const QUrl &url) = 0;
+    // The print dialog: the user picks a printer and confirms; false when cancelled.
+    virtual bool PrintSetup(QPrinter &printer) = 0;
 
     // Shortcuts for the common boxes.
     void Inform(const QString &text, const QString &caption = {});

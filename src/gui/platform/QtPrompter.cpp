@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -168,4 +170,10 @@ QAction *QtPrompter::PopupMenu(QMenu &menu, QAction *defaultEntry, const QPoint 
 bool QtPrompter::OpenUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool QtPrompter::PrintSetup(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, Parent());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -15,4 +15,5 @@ public:
     QStringList PrinterFonts() override;
     QAction *PopupMenu(QMenu &menu, QAction *defaultEntry, const QPoint &globalPos) override;
     bool OpenUrl(const QUrl &url) override;
+    bool PrintSetup(QPrinter &printer) override;
 };

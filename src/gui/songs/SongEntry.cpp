@@ -6,10 +6,10 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-int SongEntry::Read(App &app, QLineEdit *box)
+int SongEntry::Read(App &app, QLineEdit *box, CountStyle style)
 {
     const SongEntryResult result
-        = SongLookup::ReadSongEntry(app.session.database, box->text(), CountStyle::Plain);
+        = SongLookup::ReadSongEntry(app.session.database, box->text(), style);
     if (result.rewrittenEntry)
         box->setText(*result.rewrittenEntry);
     if (!result.message.isEmpty())

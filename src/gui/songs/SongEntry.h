@@ -1,5 +1,7 @@
 #pragma once
 
+#include "songs/SongLookup.h"
+
 class App;
 class QAbstractButton;
 class QLineEdit;
@@ -10,8 +12,9 @@ class QLineEdit;
 class SongEntry
 {
 public:
-    // The song named by the box, 0 when none (after the message).
-    static int Read(App &app, QLineEdit *box);
+    // The song named by the box, 0 when none (after the message). The print prompt writes the
+    // song count in its range message with the sign's blank.
+    static int Read(App &app, QLineEdit *box, CountStyle style = CountStyle::Plain);
     // "Impossible de modifier ou d'ajouter un chant : Fermez certaines fenêtres" when another
     // window edits the database; true when this one may start an edit.
     static bool MayStartEdit(App &app, QLineEdit *box);

@@ -1,0 +1,46 @@
+#include "print/PdfExport.h"
+
+#include "app/App.h"
+#include "app/Feuille_PopUpMenus.h"
+#include "platform/DocumentPrinter.h"
+#include "print/ListPrintTexts.h"
+#include "print/PrintDocument.h"
+
+#include <QDir>
+#include <QUrl>
+
+void PdfExport::ExportPdf(App &app, const PrintDocument &document, const QString &title)
+{
+    const Folders &folders = app.session.folders;
+    FileRequest request;
+    request.caption = QStringLiteral("Enregistrer sous...");
+    request.folder = folders.SongsDocumentsFolder;
+    request.suggestedName = ListPrintTexts::SanitizeFileName(title) + QStringLiteral(".pdf");
+    request.filter = QStringLiteral("Fichier au format pdf (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.confirmOverwrite = true;
+    const QString file = app.prompter().SaveFileName(request);
+    if (!file.isEmpty()) {
+        if (!document.WritePdf(file, title)) {
+            app.prompter().Error(
+                QStringLiteral("Impossible d'écrire le fichier ") + file + u'.');
+        } else if (app.prompter().Ask(QStringLiteral("Le fichier ") + file
+                           + QStringLiteral(" vient d'être créé.\r\nFaut-il l'ouvrir ?"),
+                       PromptButtons::YesNo)
+            == PromptAnswer::Yes) {
+            app.prompter().OpenUrl(QUrl::fromLocalFile(file));
+        }
+    }
+    // The program keeps its root folder as the current folder, whatever the dialog did.
+    QDir::setCurrent(folders.RootFolder());
+}
+
+void PdfExport::RunExportMenu(
+    App &app, const PrintDocument &document, const QString &title, const QPoint &globalPos)
+{
+    const QString command = app.Popups().ShowExportMenu(globalPos);
+    if (command == QStringLiteral("<P>"))
+        ExportPdf(app, document, title);
+    else if (command == QStringLiteral("<I>"))
+        DocumentPrinter::Print(document, app.prompter(), title);
+}
