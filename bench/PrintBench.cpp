@@ -62,9 +62,9 @@ void Write60LineSong(Session &s)
 int BuildSong(Session &s)
 {
     const auto content = SongPrintContent::Gather(s.database, kSong);
-    const SongPrintLayout layout = SongPrintout::Lay(*content,
-        SongPrintOptions::FromSettings(s.settings), content->DefaultReference(),
-        s.listSettings.ContractNumber);
+    const SongPrintLayout layout
+        = SongPrintout::Lay(*content, SongPrintOptions::FromSettings(s.settings),
+            content->DefaultReference(), s.listSettings.ContractNumber);
     SongSheet::Build(TheDesk().song, layout);
     return int(content->lyrics.size());
 }

@@ -224,8 +224,8 @@ private slots:
             Click(prompt, u"Fermer"_s);
         });
         f.app().router.Run(Command::Imprimer);
-        QCOMPARE(f.prompter().shown.first().text,
-            u"Un N° de Chant doit être compris entre 1 et  12"_s);
+        QCOMPARE(
+            f.prompter().shown.first().text, u"Un N° de Chant doit être compris entre 1 et  12"_s);
         QCOMPARE(f.prompter().shown.first().icon, PromptIcon::Error);
         QCOMPARE(printed, u"CHR 12"_s);
     }
@@ -240,7 +240,7 @@ private slots:
         grid.SetColumnWidthTwips(1, 800);
         PrintGridTable::Run(f.app(), grid, 2, u"Vide"_s, true);
         QVERIFY(!f.app().children.Find(u"PrintPreviewMDI"_s)); // no row: nothing at all
-        grid.AddRow(u"Chant un\t1 234\tx"_s);
+        grid.AddRow(u"Chant un\t1"_s + QChar(0x00A0) + u"234\tx"_s);
         grid.AddRow(u"Chant deux\t2\ty"_s);
         PrintGridTable::Run(f.app(), grid, 2, u"Chants / fêtes, Noël"_s, true);
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -257,6 +257,27 @@ private slots:
         emit preview->findChild<DocumentPreview *>()->rightClicked(QPoint(5, 5));
         QVERIFY(f.prompter().shown[1].file.suggestedName == u"Chants - fêtes Noël.pdf"_s);
         QVERIFY(QFile::exists(pdf));
+    }
+
+    // CANTRELO_SHOTS=DIR: the song sheet window of the main window's size (1280 x 800), saved
+    // for a look by eye; skipped otherwise.
+    void sheetWindowShot()
+    {
+        const QString shots = qEnvironmentVariable("CANTRELO_SHOTS");
+        if (shots.isEmpty())
+            QSKIP("CANTRELO_SHOTS not set");
+        SongsGuiFixture f;
+        QVERIFY(f.Start());
+        QVERIFY(f.app().router.IsAvailable(Command::ImprimerChant));
+        f.app().session.shared.ContextSongNumber = 12;
+        f.app().session.shared.ContextReference = u"CHR 12"_s;
+        WhenModal(u"ChoixReference"_s, [&](QWidget *window) {
+            QTest::qWait(200);
+            QVERIFY(window->grab().save(shots + u"/ChoixReference-1280.png"_s));
+            Click(window, u"Annuler"_s);
+        });
+        ChoixReference sheet(f.app());
+        sheet.exec();
     }
 
     void pdfAndPrinterPlaceTextAlike()

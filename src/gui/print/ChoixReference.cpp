@@ -34,7 +34,8 @@ ChoixReference::ChoixReference(App &app, QWidget *parent)
     m_title->setFont(titleFont);
     m_preview = new DocumentPreview(this);
     connect(m_preview, &DocumentPreview::rightClicked, this, [this](const QPoint &at) {
-        PdfExport::RunExportMenu(m_app, m_document, m_content ? m_content->titleLine : QString(), at);
+        PdfExport::RunExportMenu(
+            m_app, m_document, m_content ? m_content->titleLine : QString(), at);
     });
 
     auto *top = new QHBoxLayout;
@@ -64,6 +65,8 @@ QWidget *ChoixReference::BuildEntries()
     m_contract = new QLineEdit(box);
     m_contract->setObjectName(QStringLiteral("Contrat"));
     m_contract->setMaxLength(kReferenceLength);
+    m_contract->setMinimumWidth(m_reference->sizeHint().width());
+    m_contract->setMaximumWidth(m_reference->sizeHint().width());
     WindowHelpers::InstallUppercase(m_contract);
     WindowHelpers::SelectAllOnFocus(m_contract);
     auto *referenceLabel = new QLabel(QStringLiteral("&Référence du chant"), box);

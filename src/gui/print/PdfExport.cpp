@@ -22,8 +22,7 @@ void PdfExport::ExportPdf(App &app, const PrintDocument &document, const QString
     const QString file = app.prompter().SaveFileName(request);
     if (!file.isEmpty()) {
         if (!document.WritePdf(file, title)) {
-            app.prompter().Error(
-                QStringLiteral("Impossible d'écrire le fichier ") + file + u'.');
+            app.prompter().Error(QStringLiteral("Impossible d'écrire le fichier ") + file + u'.');
         } else if (app.prompter().Ask(QStringLiteral("Le fichier ") + file
                            + QStringLiteral(" vient d'être créé.\r\nFaut-il l'ouvrir ?"),
                        PromptButtons::YesNo)
