@@ -234,7 +234,7 @@ private slots:
     {
         QFETCH(QString, optionString);
         Settings settings;
-        settings.OptionString = optionString;
+        settings.OptionString = PrintOptions(optionString);
         const SongPrintOptions o = SongPrintOptions::FromSettings(settings);
         QTEST(
             (QList<int> { o.textSize, o.titleSize, o.headerHalves, o.footerHalves, o.sideHalves }),

@@ -114,7 +114,6 @@ private slots:
         f.app().session.listSettings.ContractNumber = u"AB12"_s;
         SharedState &shared = f.app().session.shared;
         shared.ContextSongNumber = 5;
-        shared.PendingCommand = u"<X>"_s;
         QString chosen;
         QStringList listed;
         QString typed;
@@ -141,7 +140,6 @@ private slots:
         QCOMPARE(f.app().session.listSettings.ContractNumber, u"CD34"_s);
         QCOMPARE(shared.ContextSongNumber, qint16(0));
         QVERIFY(shared.ContextReference.isEmpty());
-        QVERIFY(shared.PendingCommand.isEmpty());
     }
 
     void exportToPdf()

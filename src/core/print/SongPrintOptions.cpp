@@ -5,11 +5,11 @@
 
 namespace {
 
-int BarValue(const Settings &settings, int position)
+int BarValue(const PrintOptions &options, PrintOptions::Number number)
 {
     for (const PrintConfiguration::Bar &bar : PrintConfiguration::Bars()) {
-        if (bar.position == position)
-            return PrintConfiguration::StartValue(settings, bar);
+        if (bar.option == number)
+            return PrintConfiguration::StartValue(options, bar);
     }
     return 0;
 }
@@ -18,16 +18,17 @@ int BarValue(const Settings &settings, int position)
 
 SongPrintOptions SongPrintOptions::FromSettings(const Settings &settings)
 {
+    const PrintOptions &stored = settings.OptionString;
     SongPrintOptions options;
-    options.textSize = BarValue(settings, 9);
-    options.titleSize = BarValue(settings, 11);
-    options.headerHalves = BarValue(settings, 13);
-    options.footerHalves = BarValue(settings, 15);
-    options.sideHalves = BarValue(settings, 19);
-    options.originalTitle = settings.Option(2);
-    options.tempo = settings.Option(3);
-    options.bold = settings.Option(7);
-    options.coordinates = settings.Option(8);
+    options.textSize = BarValue(stored, PrintOptions::Number::LyricsSize);
+    options.titleSize = BarValue(stored, PrintOptions::Number::TitleSize);
+    options.headerHalves = BarValue(stored, PrintOptions::Number::HeaderOffset);
+    options.footerHalves = BarValue(stored, PrintOptions::Number::FooterOffset);
+    options.sideHalves = BarValue(stored, PrintOptions::Number::SideOffset);
+    options.originalTitle = stored.OriginalTitles();
+    options.tempo = stored.Tempo();
+    options.bold = stored.BoldLyrics();
+    options.coordinates = stored.PrintCoordinates();
     options.printFont = settings.PrintFontName;
     options.coordinatesLine = settings.Coordinates;
     return options;

@@ -171,7 +171,6 @@ void ChoixReference::OpenConfiguration()
 void ChoixReference::done(int result)
 {
     SharedState &shared = m_app.session.shared;
-    shared.PendingCommand.clear();
     shared.ContextReference.clear();
     shared.ContextSongNumber = 0;
     m_preview->SetDocument(nullptr);

@@ -37,9 +37,14 @@ void PdfExport::ExportPdf(App &app, const PrintDocument &document, const QString
 void PdfExport::RunExportMenu(
     App &app, const PrintDocument &document, const QString &title, const QPoint &globalPos)
 {
-    const QString command = app.Popups().ShowExportMenu(globalPos);
-    if (command == QStringLiteral("<P>"))
+    switch (app.Popups().ShowExportMenu(globalPos)) {
+    case ExportCommand::Pdf:
         ExportPdf(app, document, title);
-    else if (command == QStringLiteral("<I>"))
+        break;
+    case ExportCommand::Print:
         DocumentPrinter::Print(document, app.prompter(), title);
+        break;
+    case ExportCommand::None:
+        break;
+    }
 }
