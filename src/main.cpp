@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/LaunchOptions.h"
 #include "app/MenusMDI.h"
+#include "app/ProgramSetup.h"
 #include "app/StartUp.h"
 #include "groups/WindowGroups.h"
 #include "platform/QtPrompter.h"
@@ -13,8 +14,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Cantrelo"));
-    QApplication::setApplicationDisplayName(Session::ApplicationTitle());
+    ProgramSetup::Apply(application);
 
     App app(LaunchOptions::Drive(QApplication::arguments()), std::make_unique<QtPrompter>());
     StartUp startUp(app);

@@ -24,20 +24,24 @@ class TestChoixSuffixe : public QObject
 
     FixtureDrive m_drive;
 
-    // A second database, "ABC", beside the fixture's RVX.
-    void AddDatabaseAbc()
+    // Another database beside the fixture's RVX.
+    void AddDatabase(const QString &code)
     {
-        const QString folder = m_drive.Drive() + u"/Oreun/Korvelin.ABC"_s;
+        const QString folder = m_drive.Drive() + u"/Oreun/Korvelin."_s + code;
         QDir().mkpath(folder);
         GestionRecord general;
-        general.SupplierName = u"Église ABC"_s;
-        QFile file(folder + u"/KVG-GEST.ABC"_s);
+        general.SupplierName = u"Église "_s + code;
+        QFile file(folder + u"/KVG-GEST."_s + code);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(general.ToBytes());
     }
 
 private slots:
-    void initTestCase() { AddDatabaseAbc(); }
+    void initTestCase()
+    {
+        AddDatabase(u"ABC"_s);
+        AddDatabase(u"ABCD"_s);
+    }
 
     void typedLettersInUpperCase_data()
     {
@@ -60,6 +64,21 @@ private slots:
         box->clear();
         GuiKeys::Type(box, typed);
         QCOMPARE(box->text(), shown);
+    }
+
+    // The three-character limit holds for typing only: a longer code from the settings file
+    // is offered whole, never cut into the code of another database.
+    void storedCodeIsNotCut()
+    {
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        run.app().session.SetFolderCode(u"ABCD"_s);
+        ChoixSuffixe dialog(run.app());
+        dialog.show();
+        QCOMPARE(dialog.findChild<QLineEdit *>(u"Suffixe"_s)->text(), u"ABCD"_s);
+        dialog.findChild<QPushButton *>(u"OK"_s)->click();
+        QCOMPARE(dialog.Result(), ChoixSuffixe::Outcome::Accepted);
+        QCOMPARE(run.app().session.folders.FolderCode(), u"ABCD"_s);
     }
 
     void unknownCodeKeepsTheDialogOpen()

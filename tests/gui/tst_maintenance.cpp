@@ -4,6 +4,7 @@
 #include "GuiApp.h"
 #include "ScriptedPrompter.h"
 #include "app/App.h"
+#include "app/ChildWindows.h"
 #include "app/MenusMDI.h"
 #include "maintenance/Avertissement.h"
 #include "maintenance/Copyrights.h"
@@ -164,6 +165,37 @@ private slots:
         QVERIFY(app.children.Find(u"Copyrights"_s));
         app.router.SetChildWindow(Command::Voir, u"VoirChant"_s, [] { return new QWidget; });
         app.router.Run(Command::Voir);
+        QTRY_VERIFY(!app.children.Find(u"Copyrights"_s));
+    }
+
+    void aboutBoxClosesOnAnyLossOfActivation_data()
+    {
+        QTest::addColumn<bool>("otherProgramWindow");
+        QTest::newRow("no child window active") << false;
+        QTest::newRow("another window comes forward") << true;
+    }
+
+    void aboutBoxClosesOnAnyLossOfActivation()
+    {
+        QFETCH(bool, otherProgramWindow);
+        FixtureDrive drive;
+        GuiApp run(drive.Drive());
+        QVERIFY(run.Start());
+        App &app = run.app();
+        MenusMDI &frame = run.Frame();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        app.router.Run(Command::APropos);
+        QWidget *about = app.children.Find(u"Copyrights"_s);
+        QVERIFY(about);
+        QCOMPARE(frame.Area()->activeSubWindow(), ChildWindows::SubWindowOf(about));
+        QWidget other;
+        if (otherProgramWindow) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else {
+            frame.Area()->setActiveSubWindow(nullptr);
+        }
         QTRY_VERIFY(!app.children.Find(u"Copyrights"_s));
     }
 

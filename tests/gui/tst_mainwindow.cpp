@@ -11,6 +11,7 @@
 #include "app/MainToolbar.h"
 #include "app/MenuTree.h"
 #include "app/MenusMDI.h"
+#include "app/ProgramSetup.h"
 #include "indexes/IndexRebuild.h"
 #include "records/GestionRecord.h"
 #include "util/TextFile.h"
@@ -28,8 +29,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -436,6 +440,65 @@ private slots:
         QCOMPARE(store.value(1), u"Première ligne"_s);
         QVERIFY(store.value(0).startsWith(u"$$"_s));
         QVERIFY(frame.Toolbar().ProgressBar()->isHidden());
+    }
+
+    // Windows laid out by hand have no useful size hint: a plain cascade shrank them to their
+    // title bars. Each keeps its opening size, within the frame from its cascaded place.
+    void cascadeKeepsTheOpeningSizes()
+    {
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        App &app = run.app();
+        MenusMDI &frame = run.Frame();
+        for (Command command : { Command::Voir, Command::GererChants, Command::ModifierTexte })
+            app.router.Run(command);
+        QCoreApplication::processEvents();
+        std::map<QMdiSubWindow *, QSize> opening;
+        for (QMdiSubWindow *sub : frame.Area()->subWindowList()) {
+            if (sub->isEnabled()) // not the warning window
+                opening[sub] = sub->size();
+        }
+        QCOMPARE(opening.size(), size_t(3));
+        const QWidget *warning = ChildWindows::SubWindowOf(app.children.Find(u"Avertissement"_s));
+        const QRect warningPlace = warning->geometry();
+        frame.Menus().Action(Command::Cascade)->trigger();
+        QCoreApplication::processEvents();
+        const QRect room = frame.Area()->viewport()->rect();
+        QSet<int> lefts;
+        for (const auto &[sub, before] : opening) {
+            const QSize expected = before.boundedTo(room.size() - QSize(sub->x(), sub->y()));
+            QVERIFY2(sub->width() >= expected.width() && sub->height() >= expected.height(),
+                qPrintable(u"%1 shrank from %2x%3 to %4x%5"_s.arg(sub->widget()->objectName())
+                               .arg(before.width())
+                               .arg(before.height())
+                               .arg(sub->width())
+                               .arg(sub->height())));
+            QVERIFY(room.contains(sub->geometry()));
+            lefts.insert(sub->x());
+        }
+        QCOMPARE(lefts.size(), 3); // cascaded: one step apart
+        QCOMPARE(warning->geometry(), warningPlace);
+    }
+
+    // The frame's caption is shown as composed: Qt appends the application's display name to
+    // every caption when one is set.
+    void captionsShownAsComposed()
+    {
+        ProgramSetup::Apply(*qApp);
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        MenusMDI &frame = run.Frame();
+        QCOMPARE(frame.windowTitle(), u"Cantrelo 2007 [Fournisseur d'essai]"_s);
+        QCOMPARE(frame.windowHandle()->title(), frame.windowTitle());
+        // Without a display name of its own, Qt's follows the application name.
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(u"Autre nom"_s);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), u"Autre nom"_s);
+        QCoreApplication::setApplicationName(name);
+        // Qt's own dialogs speak French.
+        QVERIFY(ProgramSetup::InstallQtFrench(*qApp));
+        QCOMPARE(QCoreApplication::translate("QColorDialog", "&Add to Custom Colors"),
+            u"&Ajouter aux couleurs personnalisées"_s);
     }
 };
 

@@ -383,6 +383,54 @@ private slots:
         QCOMPARE(m_window->diapo()->slide().rows[2].size, 40.0);
     }
 
+    // Over the full-screen slide, a prompt parented to the main window would stay hidden.
+    void promptsShowAboveTheProjection()
+    {
+        m_run->Frame();
+        Open();
+        prompter().AnswerMessage(PromptAnswer::Ok);
+        Type(u"6"_s); // out of range
+        prompter().AnswerMessage(PromptAnswer::Cancel);
+        Type(u"GRAND"_s); // "Afficher le chant : ..."
+        QCOMPARE(prompter().shown.size(), 2);
+        for (const ScriptedPrompter::Shown &shown : prompter().shown)
+            QCOMPARE(shown.parent.data(), m_window.get());
+    }
+
+    void settingsPromptsShowAboveTheirDialog_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialogName");
+        QTest::newRow("global settings") << u"Configurer"_s << u"Config_Impression_Cht"_s;
+        QTest::newRow("the song's settings") << u"ConfigurationChant"_s << u"ConfigurationChant"_s;
+    }
+
+    void settingsPromptsShowAboveTheirDialog()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, dialogName);
+        m_run->Frame();
+        Open();
+        Type(u"3"_s);
+        QStringList parents;
+        QTimer::singleShot(0, [this, &parents] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            parents.append(dialog->objectName());
+            QCOMPARE(dialog->parentWidget(), m_window.get());
+            prompter().AnswerColour(255);
+            dialog->findChild<QPushButton *>(u"ChoixCouleur"_s)->click();
+            parents.append(prompter().Last().parent->objectName());
+            prompter().AnswerFile({});
+            dialog->findChild<QPushButton *>(u"Cmd_ImageFond"_s)->click();
+            parents.append(prompter().Last().parent->objectName());
+            dialog->findChild<QPushButton *>(u"Annuler"_s)->click();
+        });
+        prompter().ChooseMenuEntry(entry);
+        m_window->ShowPopupMenu(QPoint(10, 10));
+        QCOMPARE(parents, QStringList(3, dialogName));
+    }
+
     void pictureThatFailsKeepsTheEarlierOne()
     {
         const QString picture = m_drive->Drive() + u"/fond.jpg"_s;

@@ -235,6 +235,30 @@ private slots:
         QCOMPARE(settings.ProjectionTextColour, u"0"_s);
     }
 
+    // The boxes' length limits hold for typing only: longer stored values travel whole.
+    void storedValuesLongerThanTheBoxes_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("abandoned") << u"Annuler"_s;
+        QTest::newRow("OK without touching them") << u"cmdOK"_s;
+    }
+
+    void storedValuesLongerThanTheBoxes()
+    {
+        QFETCH(QString, button);
+        const QString contract = u"RVX-2007-0042-ABCDEF"_s; // 20 characters
+        const QString coordinates
+            = u"Église évangélique, 12 rue des Lilas, 75000 Paris"_s.leftJustified(80, u'.')
+            + u"0123456789"_s;
+        session().listSettings.ContractNumber = contract;
+        session().settings.Coordinates = coordinates;
+        Config_Impression_Cht dialog(m_run->app());
+        QCOMPARE(Control<QLineEdit>(dialog, u"Contrat"_s)->text(), contract);
+        Click(dialog, button);
+        QCOMPARE(session().listSettings.ContractNumber, contract);
+        QCOMPARE(session().settings.Coordinates, coordinates);
+    }
+
     void fontListWithoutTheCurrentFont()
     {
         session().settings.PrintFontName = u"Police Inexistante"_s;

@@ -241,6 +241,27 @@ private slots:
         QVERIFY(!editor->IsEditing());
         QVERIFY(!QFile::exists(f.LyricsFile(u"PRS13.TXT"_s)));
     }
+
+    // Coming back to the manager, the first digit typed goes to the number box and Enter opens
+    // the number typed, not the one of the last edit.
+    void numberBoxHasTheFocusWhenComingBack()
+    {
+        SongsGuiFixture f;
+        QVERIFY(f.Start());
+        auto *manager = f.Open<ModifierChant>(3);
+        QVERIFY(manager->IsEditing());
+        QTest::keyClick(SongsGuiFixture::Box(manager, u"Titre1"_s), Qt::Key_F11);
+        QVERIFY(!manager->IsEditing());
+        QLineEdit *number = SongsGuiFixture::Box(manager, u"NumeroChant"_s);
+        QVERIFY(number->hasFocus());
+        manager->findChild<QPushButton *>(u"OK"_s)->setFocus(); // the user's last click
+        f.Open<VoirChant>();
+        QVERIFY(!number->hasFocus());
+        f.app().router.Run(Command::GererChants); // Shift+F3
+        QCoreApplication::processEvents();
+        QVERIFY(number->hasFocus());
+        QCOMPARE(number->selectedText(), number->text());
+    }
 };
 
 QTEST_MAIN(TestSongsEditing)

@@ -175,6 +175,55 @@ private slots:
         QVERIFY(manager && manager->IsEditing());
         QCOMPARE(manager->EditedSong(), 5);
     }
+
+    // A box with the focus claims the keys it knows (Ctrl+A selects its text); the program's
+    // menu shortcut wins when its command can run, and the box keeps the key otherwise.
+    void programShortcutsWinOverTheBoxes_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::newRow("author search available") << true;
+        QTest::newRow("author search not available") << false;
+    }
+
+    void programShortcutsWinOverTheBoxes()
+    {
+        QFETCH(bool, available);
+        SongsGuiFixture f;
+        QVERIFY(f.Start());
+        int searches = 0;
+        if (available)
+            f.app().router.SetHandler(Command::ChercherAuteur, [&searches] { ++searches; });
+        else
+            f.app().router.RemoveHandler(Command::ChercherAuteur);
+        auto *viewer = f.Open<VoirChant>();
+        QLineEdit *box = SongsGuiFixture::Box(viewer, u"NumeroChant"_s);
+        box->setText(u"12"_s);
+        box->deselect();
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(searches, available ? 1 : 0);
+        QCOMPARE(box->selectedText(), available ? QString() : u"12"_s);
+        QCOMPARE(box->text(), u"12"_s);
+    }
+
+    // The publisher shows whole while the songbook's name has room to spare.
+    void songbookColumnsShowThePublisher()
+    {
+        SongsGuiFixture f;
+        f.drive.AddSongbook(u"Recueil"_s, u"LONG"_s, true, u"Chorale Sainte-Cécile"_s);
+        f.drive.AddLink(4, 7, 8);
+        QVERIFY(f.Start());
+        auto *viewer = f.Open<VoirChant>(7);
+        auto *grid = viewer->findChild<Grid *>(u"ListeRecueils"_s);
+        QCOMPARE(grid->RowCount(), 3);
+        const int publisher = grid->ContentWidth(2);
+        QVERIFY2(grid->columnWidth(2) >= publisher,
+            qPrintable(u"%1 < %2"_s.arg(grid->columnWidth(2)).arg(publisher)));
+        QVERIFY(grid->columnWidth(1) >= grid->ContentWidth(1));
+        const int used = grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2)
+            + grid->columnWidth(3);
+        QVERIFY(used <= grid->viewport()->width());
+    }
 };
 
 QTEST_MAIN(TestSongsViewer)

@@ -64,10 +64,12 @@ int FixtureDrive::AddSong(const ChantRecord &song)
     return Append(QStringLiteral("KVL-CHT"), numbered.ToBytes());
 }
 
-int FixtureDrive::AddSongbook(const QString &name, const QString &abbreviation, bool inUse)
+int FixtureDrive::AddSongbook(
+    const QString &name, const QString &abbreviation, bool inUse, const QString &publisher)
 {
     RecueilRecord r;
     r.NomRecueil = name;
+    r.NomEditeur = publisher;
     r.NomAbregeDuRecueil = abbreviation;
     r.InUse = inUse ? QStringLiteral("O") : QStringLiteral("N");
     return Append(QStringLiteral("KVL-REC"), r.ToBytes());

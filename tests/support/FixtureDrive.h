@@ -30,7 +30,8 @@ public:
     void SetSupplier(const QString &name);
     // Appends records; each returns the new record's number.
     int AddSong(const ChantRecord &song);
-    int AddSongbook(const QString &name, const QString &abbreviation, bool inUse = true);
+    int AddSongbook(const QString &name, const QString &abbreviation, bool inUse = true,
+        const QString &publisher = {});
     int AddLink(int songbook, int song, int numberInSongbook);
     int AddAdministrator(const AdminRecord &admin);
     void AppendRaw(const QString &baseName, const QByteArray &bytes);

@@ -99,6 +99,7 @@ PromptAnswer ScriptedPrompter::Message(const MessageRequest &request)
     s.icon = request.icon;
     s.buttons = request.buttons;
     s.defaultButton = request.defaultButton;
+    s.parent = DialogParent();
     shown.append(s);
     const auto answer = Take(Kind::Message, request.text);
     return answer ? answer->message : PromptAnswer::Cancel;
@@ -110,6 +111,7 @@ QString ScriptedPrompter::FileAnswer(Kind kind, const FileRequest &request)
     s.kind = kind;
     s.caption = request.caption;
     s.file = request;
+    s.parent = DialogParent();
     shown.append(s);
     const auto answer = Take(kind, request.caption);
     return answer ? answer->text : QString();
@@ -139,6 +141,7 @@ std::optional<int> ScriptedPrompter::Colour(int initialRgb, const QString &capti
     s.kind = Kind::Colour;
     s.caption = caption;
     s.text = QString::number(initialRgb);
+    s.parent = DialogParent();
     shown.append(s);
     const auto answer = Take(Kind::Colour, caption);
     return answer ? answer->colour : std::nullopt;

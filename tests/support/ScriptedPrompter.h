@@ -34,6 +34,8 @@ public:
         int defaultButton = 1;
         FileRequest file;
         QList<MenuEntry> menu;
+        // The window the dialog would show above (message boxes, file and colour dialogs).
+        QPointer<QWidget> parent;
 
         const MenuEntry *Entry(const QString &name) const;
     };

@@ -4,6 +4,16 @@
 #include "app/WindowHelpers.h"
 
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <algorithm>
+
+namespace {
+
+// The size of a child window's frame once it has placed itself, noted when it opens.
+const char *const kOpeningSize = "cantreloOpeningSize";
+
+} // namespace
 
 void ChildWindows::Attach(QMdiArea *area)
 {
@@ -93,6 +103,7 @@ QWidget *ChildWindows::BringToFront(
     QMdiSubWindow *sub = m_area->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
+    sub->setProperty(kOpeningSize, sub->size());
     // The area may have activated the new window while showing it; it is activated only once.
     if (m_area->activeSubWindow() != sub)
         Activate(sub);
@@ -118,5 +129,39 @@ bool ChildWindows::CloseAll()
         // A closed window is hidden at once and deleted later; the loop skips it.
         if (!sub->close())
             return false;
+    }
+}
+
+void ChildWindows::Cascade()
+{
+    // Qt's own cascade sizes every window to its size hint, which shrinks the windows laid out
+    // by hand to their title bars, and it moves the disabled warning window out of the middle.
+    if (!m_area)
+        return;
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sub : m_area->subWindowList(QMdiArea::StackingOrder)) {
+        if (!sub->isHidden() && sub->isEnabled() && !sub->isMinimized())
+            windows.append(sub);
+    }
+    if (windows.isEmpty())
+        return;
+    QStyleOptionTitleBar option;
+    option.initFrom(windows.constFirst());
+    const int step = std::max(8,
+        windows.constFirst()->style()->pixelMetric(
+            QStyle::PM_TitleBarHeight, &option, windows.constFirst()));
+    const QSize room = m_area->viewport()->size();
+    QPoint at;
+    for (QMdiSubWindow *sub : windows) {
+        if (sub->isMaximized())
+            sub->showNormal();
+        // A window keeps at least its opening size, within the room left from its place.
+        const QSize opening = sub->property(kOpeningSize).toSize();
+        const QSize size = sub->size().expandedTo(opening.isValid() ? opening : QSize());
+        sub->setGeometry(QRect(at, size.boundedTo(room - QSize(at.x(), at.y()))));
+        sub->raise();
+        at += QPoint(step, step);
+        if (at.y() + 4 * step > room.height() || at.x() + 4 * step > room.width())
+            at = {};
     }
 }

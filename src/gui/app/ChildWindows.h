@@ -32,6 +32,10 @@ public:
     // there is none; the first window that refuses to close ends the loop. False then.
     bool CloseAll();
     QList<QWidget *> Open() const;
+    // Arranges the enabled child windows in cascade, one title bar apart, in their stacking
+    // order. Each keeps at least the size it opened at, as far as the frame leaves room from its
+    // place; a disabled window (the warning) keeps its place.
+    void Cascade();
 
 private:
     void Activate(QMdiSubWindow *sub);

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/WindowHelpers.h"
+#include "platform/DialogFrame.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kCodeLength = 3;
+
+} // namespace
+
 ChoixSuffixe::ChoixSuffixe(App &app, QWidget *parent)
     : QDialog(parent)
     , m_app(app)
@@ -22,8 +29,7 @@ ChoixSuffixe::ChoixSuffixe(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("ChoixSuffixe"));
     setWindowTitle(Session::ApplicationTitle());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint);
+    DialogFrame::Apply(this);
 
     auto *label = new QLabel(QStringLiteral("Code-dossier"), this);
     label->setAlignment(Qt::AlignCenter);
@@ -32,14 +38,13 @@ ChoixSuffixe::ChoixSuffixe(App &app, QWidget *parent)
     label->setFont(labelFont);
 
     m_suffixe->setObjectName(QStringLiteral("Suffixe"));
-    m_suffixe->setMaxLength(3);
     m_suffixe->setAlignment(Qt::AlignCenter);
     QFont boxFont(QStringLiteral("Times New Roman"));
     boxFont.setPointSize(30);
     boxFont.setBold(true);
     m_suffixe->setFont(boxFont);
     m_suffixe->setFixedWidth(Twips::ToPixels(1800));
-    m_suffixe->setText(m_app.session.folders.FolderCode());
+    WindowHelpers::SetStoredText(m_suffixe, m_app.session.folders.FolderCode(), kCodeLength);
     WindowHelpers::InstallUppercase(m_suffixe);
     WindowHelpers::SelectAllOnFocus(m_suffixe);
 

@@ -53,7 +53,7 @@ void FrameCommands::Register(App &app, MenusMDI &frame)
     router.SetHandler(Command::Indexation, [&app] { RebuildIndexes(app); });
     router.SetHandler(Command::EspaceDisque, [&app] { PackLyrics(app); });
     router.SetHandler(Command::Quitter, [&frame] { frame.QuitByProgram(); });
-    router.SetHandler(Command::Cascade, [&frame] { frame.Area()->cascadeSubWindows(); });
+    router.SetHandler(Command::Cascade, [&app] { app.children.Cascade(); });
     router.SetHandler(Command::ToutFermer, [&app] {
         if (!app.session.shared.IsEditing())
             app.children.CloseAll();

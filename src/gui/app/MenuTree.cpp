@@ -1,6 +1,7 @@
 #include "app/MenuTree.h"
 
 #include "app/App.h"
+#include "app/ShortcutPrecedence.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -79,6 +80,10 @@ MenuTree::MenuTree(App &app, QMainWindow &window)
     , m_window(window)
 {
     Build();
+    QList<QAction *> actions;
+    for (const auto &[command, action] : m_actions)
+        actions.append(action);
+    new ShortcutPrecedence(window, actions);
     connect(&app.router, &CommandRouter::availabilityChanged, this, &MenuTree::Refresh);
     Refresh();
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 QChar WindowHelpers::UppercaseKeyPress(QChar typed)
 {
@@ -24,6 +25,12 @@ void WindowHelpers::InstallUppercase(QLineEdit *box)
 void WindowHelpers::SelectAllOnFocus(QLineEdit *box)
 {
     EntryBoxBehaviour::Of(box).Add(EntryBoxBehaviour::SelectAll);
+}
+
+void WindowHelpers::SetStoredText(QLineEdit *box, const QString &text, int typingLimit)
+{
+    box->setMaxLength(std::max(int(text.size()), typingLimit));
+    box->setText(text);
 }
 
 void WindowHelpers::CentreInMainWindow(QWidget *child)

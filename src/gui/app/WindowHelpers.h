@@ -20,6 +20,9 @@ public:
     static void InstallUppercase(QLineEdit *box);
     // The box selects its whole text whenever it gets the focus.
     static void SelectAllOnFocus(QLineEdit *box);
+    // Shows a stored value whole: the box's length limit holds for typing only, so a longer
+    // value read from the files is never cut on its way through the box.
+    static void SetStoredText(QLineEdit *box, const QString &text, int typingLimit);
     // A child window in the middle of the frame's client area.
     static void CentreInMainWindow(QWidget *child);
     // A dialog in the middle of the main window's outer rectangle.

@@ -7,6 +7,7 @@
 #include "maintenance/DistributorInfo.h"
 #include "platform/PictureBox.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -108,6 +109,16 @@ void Copyrights::CloseWindow()
         close();
 }
 
+void Copyrights::CloseSoon()
+{
+    // Once the activation has settled: closing in the middle of it would disturb the window
+    // that takes it.
+    if (m_closing)
+        return;
+    m_closing = true;
+    QTimer::singleShot(0, this, &Copyrights::CloseWindow);
+}
+
 void Copyrights::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -118,11 +129,23 @@ void Copyrights::showEvent(QShowEvent *event)
     }
     if (sub && sub->mdiArea() && !m_watching) {
         m_watching = true;
-        // Leaving the box for another child window closes it.
         connect(
             sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *now) {
-                if (now && now != sub)
-                    QTimer::singleShot(0, this, &Copyrights::CloseWindow);
+                if (now != sub && sub->isVisible())
+                    CloseSoon();
+            });
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
+                    CloseSoon();
             });
     }
+}
+
+bool Copyrights::event(QEvent *event)
+{
+    // The frame itself losing the activation reaches its children as this event.
+    if (event->type() == QEvent::WindowDeactivate && m_watching)
+        CloseSoon();
+    return QWidget::event(event);
 }

@@ -7,7 +7,9 @@ class App;
 class PictureBox;
 
 // The about box: the product name and version and the distributor's identification, with its
-// e-mail address and web site as links. Any click closes it, and so does leaving it.
+// e-mail address and web site as links. Any click closes it, and so does any loss of
+// activation: another child window or none becomes active, or the frame itself loses the
+// activation to a dialog or another program.
 class Copyrights : public QWidget
 {
     Q_OBJECT
@@ -24,11 +26,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void Print();
     void OnClick(int line);
     void CloseWindow();
+    void CloseSoon();
 
     App &m_app;
     PictureBox *m_box;
@@ -37,4 +41,5 @@ private:
     int m_mailLine = -1;
     int m_webLine = -1;
     bool m_watching = false;
+    bool m_closing = false;
 };

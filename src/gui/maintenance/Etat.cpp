@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/WindowLook.h"
 #include "maintenance/StatusCounts.h"
+#include "platform/DialogFrame.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -17,8 +18,7 @@ Etat::Etat(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("Etat"));
     setWindowTitle(QStringLiteral("Etat de la base de données"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint);
+    DialogFrame::Apply(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
@@ -50,7 +50,14 @@ Etat::Etat(App &app, QWidget *parent)
     m_others->setText(WindowLook::LabelText(StatusCounts::OtherCountsText(
         StatusCounts::CountSavedLists(session.database), counts.SongbookCount, counts.ThemeCount)));
     setFixedWidth(Twips::ToPixels(7200));
-    adjustSize();
+    FitHeight();
+}
+
+void Etat::FitHeight()
+{
+    // A fixed size: the window manager then offers no maximise button.
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                 : layout()->totalSizeHint().height());
 }
 
 QLabel *Etat::AddCountLabel(const QString &name)
@@ -109,5 +116,5 @@ void Etat::Recount()
     });
     m_publisherTexts->setText(StatusCounts::PublisherTextsText(texts, supplier));
     // A long supplier name wraps its labels onto a second line.
-    adjustSize();
+    FitHeight();
 }

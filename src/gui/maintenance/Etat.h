@@ -23,6 +23,7 @@ protected:
 private:
     QLabel *AddCountLabel(const QString &name);
     QProgressBar *AddGauge(const QString &name);
+    void FitHeight();
 
     App &m_app;
     QLabel *m_songs;

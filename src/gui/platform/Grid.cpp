@@ -252,6 +252,11 @@ int Grid::ColumnWidthTwips(int column) const
     return Twips::FromPixels(pixels);
 }
 
+int Grid::ContentWidth(int column) const
+{
+    return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+}
+
 void Grid::SetColumnKey(int column, const QString &key)
 {
     if (column < 0)

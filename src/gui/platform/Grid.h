@@ -56,6 +56,8 @@ public:
     int HeaderColour() const { return m_headerColour; }
     void SetColumnWidthTwips(int column, int twips);
     int ColumnWidthTwips(int column) const;
+    // The width in pixels that shows the column's caption and its widest cell whole.
+    int ContentWidth(int column) const;
     void SetColumnKey(int column, const QString &key);
     QString ColumnKey(int column) const;
     void SetSortKey(const QString &key) { m_sortKey = key; }

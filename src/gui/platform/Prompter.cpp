@@ -1,5 +1,18 @@
 #include "platform/Prompter.h"
 
+#include <QApplication>
+
+QWidget *Prompter::DialogParent() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    // A popup menu closes before its entry's handler runs: never a parent.
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->windowType() != Qt::Popup && active->isVisible())
+        return active;
+    return m_parent;
+}
+
 void Prompter::Inform(const QString &text, const QString &caption)
 {
     Message({ text, PromptIcon::Information, PromptButtons::Ok, caption });

@@ -46,9 +46,13 @@ class Prompter
 public:
     virtual ~Prompter() = default;
 
-    // The window the dialogs belong to (the main window once it exists).
+    // The main window once it exists: dialogs belong to it when no other window is active.
     void SetParent(QWidget *parent) { m_parent = parent; }
     QWidget *Parent() const { return m_parent; }
+    // The window a dialog shows above: the modal window on top (the full-screen projection, a
+    // settings dialog), else the active window, else the main window. A dialog parented to the
+    // main window would stay hidden behind a full-screen window that asked for it.
+    QWidget *DialogParent() const;
     void SetDefaultCaption(const QString &caption) { m_defaultCaption = caption; }
     const QString &DefaultCaption() const { return m_defaultCaption; }
 

@@ -1,5 +1,6 @@
 #include "platform/QtPrompter.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/WinColour.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ QString CaptionOf(QMessageBox::StandardButton button)
 PromptAnswer QtPrompter::Message(const MessageRequest &request)
 {
     QMessageBox box(IconOf(request.icon), CaptionOf(request.caption), request.text,
-        QMessageBox::NoButton, Parent());
+        QMessageBox::NoButton, DialogParent(), DialogFrame::kFlags);
     const auto buttons = ButtonsOf(request.buttons);
     for (int i = 0; i < buttons.size(); ++i) {
         QAbstractButton *button = box.addButton(buttons[i]);
@@ -120,12 +121,12 @@ QString QtPrompter::OpenFileName(const FileRequest &request)
 {
     const QString start = QDir(request.folder).filePath(request.suggestedName);
     return QFileDialog::getOpenFileName(
-        Parent(), CaptionOf(request.caption), start, request.filter);
+        DialogParent(), CaptionOf(request.caption), start, request.filter);
 }
 
 QString QtPrompter::SaveFileName(const FileRequest &request)
 {
-    QFileDialog dialog(Parent(), CaptionOf(request.caption), request.folder, request.filter);
+    QFileDialog dialog(DialogParent(), CaptionOf(request.caption), request.folder, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.suggestedName);
@@ -138,13 +139,13 @@ QString QtPrompter::SaveFileName(const FileRequest &request)
 
 QString QtPrompter::FolderName(const QString &caption, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(Parent(), CaptionOf(caption), folder);
+    return QFileDialog::getExistingDirectory(DialogParent(), CaptionOf(caption), folder);
 }
 
 std::optional<int> QtPrompter::Colour(int initialRgb, const QString &caption)
 {
-    const QColor chosen
-        = QColorDialog::getColor(WinColour::ToColor(initialRgb), Parent(), CaptionOf(caption));
+    const QColor chosen = QColorDialog::getColor(
+        WinColour::ToColor(initialRgb), DialogParent(), CaptionOf(caption));
     if (!chosen.isValid())
         return std::nullopt;
     return WinColour::FromColor(chosen);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/WindowHelpers.h"
 #include "platform/ColourButton.h"
+#include "platform/DialogFrame.h"
 #include "platform/FontChooser.h"
 #include "platform/PictureButton.h"
 #include "platform/SizeBar.h"
@@ -57,6 +58,7 @@ Config_Impression_Cht::Config_Impression_Cht(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("Config_Impression_Cht"));
     setWindowTitle(QStringLiteral("Configuration de l'impression"));
+    DialogFrame::Apply(this);
     setModal(true);
     auto *column = new QVBoxLayout(this);
     column->addWidget(BuildPrintPart());
@@ -240,8 +242,10 @@ void Config_Impression_Cht::Load()
     const PrintOptions &options = settings.OptionString;
     for (const PrintConfiguration::Flag &flag : PrintConfiguration::Flags())
         m_flags.at(QString::fromLatin1(flag.control))->setChecked(options.IsSet(flag.option));
-    m_coordinates->setText(settings.Coordinates);
-    m_contract->setText(m_app.session.listSettings.ContractNumber);
+    WindowHelpers::SetStoredText(
+        m_coordinates, settings.Coordinates, PrintConfiguration::kCoordinatesLength);
+    WindowHelpers::SetStoredText(
+        m_contract, m_app.session.listSettings.ContractNumber, PrintConfiguration::kContractLength);
     for (const PrintConfiguration::Bar &bar : PrintConfiguration::Bars())
         m_bars.at(QString::fromLatin1(bar.control))
             ->SetValue(PrintConfiguration::StartValue(options, bar));

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/WindowHelpers.h"
 #include "platform/ColourButton.h"
+#include "platform/DialogFrame.h"
 #include "platform/FontChooser.h"
 #include "platform/PictureButton.h"
 #include "platform/SizeBar.h"
@@ -38,6 +39,7 @@ ConfigurationChant::ConfigurationChant(App &app, int song, QWidget *parent)
     , m_song(song)
 {
     setObjectName(QStringLiteral("ConfigurationChant"));
+    DialogFrame::Apply(this);
     setModal(true);
     BuildControls();
     if (song != 0)

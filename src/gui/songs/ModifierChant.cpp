@@ -130,6 +130,10 @@ void ModifierChant::UpdateDefaultButton()
 void ModifierChant::Activated()
 {
     SongEntry::OpenContextSong(m_app, m_number, m_ok);
+    // Back in the window, the first digit typed goes to the number box, not to the button
+    // that had the focus when the window was left.
+    if (m_number->isEnabled())
+        m_number->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ModifierChant::Modify()

@@ -100,11 +100,8 @@ QLineEdit *SongFields::Box(const QString &name) const
 
 void SongFields::SetText(int index, const QString &text)
 {
-    // The length limit holds for typing only: a longer line read from the files (an address
-    // of 120 characters in a box of 90) is shown whole, never cut on its way through the box.
-    QLineEdit *box = m_boxes[index];
-    box->setMaxLength(std::max(int(text.size()), kFields[index].maxLength));
-    box->setText(text);
+    // An address of 120 characters read from the files shows whole in its box of 90.
+    WindowHelpers::SetStoredText(m_boxes[index], text, kFields[index].maxLength);
 }
 
 void SongFields::Fill(const SongBoxes &b)

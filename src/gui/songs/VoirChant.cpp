@@ -12,13 +12,16 @@
 #include "songs/SongsLook.h"
 
 #include <QCursor>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 
@@ -192,6 +195,7 @@ void VoirChant::FillSongbooks(const std::vector<SongbookRow> &rows)
         m_songbooks->AddRow(row.RowText());
     WindowHelpers::StripeRows(*m_songbooks);
     m_songbooks->setEnabled(!rows.empty());
+    FitSongbookColumns();
 }
 
 void VoirChant::OtherOptions()
@@ -258,10 +262,25 @@ void VoirChant::ArrangeFor(int width, int height)
     SongsLook::Place(m_copyright, 0, kCopyrightTop + extra, texteLeft - 120, kCopyrightHeight);
     const int gridWidth = texteLeft - 180;
     SongsLook::Place(m_songbooks, 0, kGridTop, gridWidth, kGridHeight + extra);
-    // The abbreviation column is only as wide as an abbreviation; "Recueil" takes the rest.
-    const int abbreviationWidth = 900;
-    m_songbooks->SetColumnWidthTwips(0, abbreviationWidth);
-    m_songbooks->SetColumnWidthTwips(1, gridWidth - abbreviationWidth - 2 * 1400 - 90);
-    m_songbooks->SetColumnWidthTwips(2, 1400);
-    m_songbooks->SetColumnWidthTwips(3, 1400);
+    FitSongbookColumns();
+}
+
+void VoirChant::FitSongbookColumns()
+{
+    // The abbreviation, the publisher and the number are as wide as what they show; "Recueil"
+    // stretches over the rest. Only when the grid is too narrow for both names do they share
+    // its room in proportion to their lengths.
+    Grid &grid = *m_songbooks;
+    const auto needed = [&grid](int column) { return grid.ContentWidth(column); };
+    const int names = std::max(0,
+        grid.width() - 2 * grid.frameWidth() - needed(0) - needed(3)
+            - grid.verticalScrollBar()->sizeHint().width());
+    const int recueil = needed(1);
+    const int editeur = needed(2);
+    const int editeurWidth
+        = recueil + editeur <= names ? editeur : names * editeur / std::max(1, recueil + editeur);
+    grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid.setColumnWidth(0, needed(0));
+    grid.setColumnWidth(2, editeurWidth);
+    grid.setColumnWidth(3, needed(3));
 }

@@ -42,6 +42,7 @@ private:
     void BuildSongbookGrid();
     void Fill(const SongViewContent &view);
     void FillSongbooks(const std::vector<SongbookRow> &rows);
+    void FitSongbookColumns();
     void ArrangeFor(int widthTwips, int heightTwips);
 
     App &m_app;

@@ -1,0 +1,8 @@
+#include "platform/DialogFrame.h"
+
+#include <QWidget>
+
+void DialogFrame::Apply(QWidget *dialog)
+{
+    dialog->setWindowFlags(kFlags);
+}
