@@ -15,14 +15,20 @@ namespace {
 
 bool PrepareDrive(Session &session)
 {
-    session.PrepareFolders(session.folders.Drive());
-    session.LoadSettings();
-    session.OpenFolder();
+    Session::StartOptions options;
+    options.documentsFolder = session.folders.Drive();
+    const Session::StartResult started = session.Start(options);
+    if (!started.Opened()) {
+        std::fprintf(stderr, "%s\n", started.message.toUtf8().constData());
+        return false;
+    }
     if (session.database.Counts().SongCount == 32767)
         return true;
     QString error;
-    session.database.CloseAllDataFiles();
-    if (!DemoDatabase::WriteFromSource(session.folders, 32767, &error)) {
+    session.LeaveFolder();
+    // The benchmark's own drive: whatever an interrupted preparation left there is replaced.
+    if (!DemoDatabase::WriteFromSource(
+            session.folders, 32767, DemoDatabase::Existing::Replace, &error)) {
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return false;
     }
@@ -49,7 +55,6 @@ int BenchRunner::Run(const QString &defaultFolder, const char *countHeader, Last
     Session session(QDir(drive).absolutePath());
     if (!PrepareDrive(session))
         return 1;
-    QDir::setCurrent(session.folders.RootFolder());
 
     auto cases = BenchCase::All();
     std::stable_sort(cases.begin(), cases.end(),

@@ -6,7 +6,7 @@
 #include "lyrics/LyricsFiles.h"
 #include "lyrics/LyricsPacking.h"
 #include "lyrics/LyricsReader.h"
-#include "lyrics/StoreIndex.h"
+#include "lyrics/TextStore.h"
 #include "session/Session.h"
 
 #include <QFile>
@@ -46,7 +46,9 @@ void ForgetIndexes(Session &s)
     const auto song = s.database.ReadSong(s.database.Counts().SongCount / 2);
     QString path = LyricsFiles::LyricsFilePath(s.database.folders(), *song);
     QFile::remove(LyricsFiles::EnsureLyricsFile(s.database.folders(), path));
-    StoreIndex::ForgetAll();
+    for (const char *store :
+        { TextStore::kPublisherStore, TextStore::kLocalStore, TextStore::kUserStore })
+        s.folders.Cache().ForgetFile(TextStore::PathOf(s.folders, store));
 }
 
 int ReadOneLyrics(Session &s)

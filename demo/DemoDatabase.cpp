@@ -6,12 +6,13 @@
 #include "records/GestionRecord.h"
 #include "records/RecueilRecord.h"
 #include "settings/Folders.h"
-#include "util/CaseInsensitivePath.h"
 #include "util/NumberText.h"
 #include "util/TextFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -277,12 +278,39 @@ void AddSong(DemoFiles &files, const Folders &folders, const DemoDatabase::Song 
     files.store.append(TextFile::JoinLines(section));
 }
 
+bool HoldsSongs(const Folders &folders)
+{
+    return QFileInfo(folders.DataFile(QStringLiteral("KVL-CHT"))).size() >= ChantRecord::kLength;
+}
+
+// Deletes the files (not the subfolders) of a folder.
+bool EmptyFolder(const QString &folder, QString *error)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (!QFile::remove(file)) {
+            *error = QStringLiteral("Impossible de supprimer ") + file;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-bool DemoDatabase::Write(
-    const Folders &folders, const std::vector<Song> &songs, int syntheticSongs, QString *error)
+bool DemoDatabase::Write(const Folders &folders, const std::vector<Song> &songs, int syntheticSongs,
+    Existing existing, QString *error)
 {
+    if (existing == Existing::Refuse && HoldsSongs(folders)) {
+        *error = QStringLiteral("La base ") + folders.FolderCode()
+            + QStringLiteral(" contient déjà des chants.");
+        return false;
+    }
     QDir().mkpath(folders.DataFolder());
+    QDir().mkpath(folders.TextFolder());
+    if (!EmptyFolder(folders.DataFolder(), error) || !EmptyFolder(folders.TextFolder(), error))
+        return false;
     GestionRecord general;
     general.SupplierName = QStringLiteral("Projet Cantrelo - chants de démonstration");
 
@@ -326,8 +354,6 @@ bool DemoDatabase::Write(
     }
 
     const auto path = [&](const char *base) { return folders.DataFile(QString::fromLatin1(base)); };
-    for (const char *derived : { "KVL-TIT", "KVL-OCHT", "KVL-OCLE", "KVG-CADM", "KVG-OADM" })
-        QFile::remove(path(derived));
     return WriteRecords(path("KVG-GEST"), general.ToBytes(), error)
         && WriteRecords(path("KVG-ADMT"), files.admins, error)
         && WriteRecords(path("KVL-CHT"), files.songs, error)
@@ -339,8 +365,9 @@ bool DemoDatabase::Write(
         && WriteRecords(path("KVG-CREC"), files.links, error);
 }
 
-bool DemoDatabase::WriteFromSource(const Folders &folders, int syntheticSongs, QString *error)
+bool DemoDatabase::WriteFromSource(
+    const Folders &folders, int syntheticSongs, Existing existing, QString *error)
 {
     const std::vector<Song> songs = ReadSongs(DefaultSourcePath(), error);
-    return !songs.empty() && Write(folders, songs, syntheticSongs, error);
+    return !songs.empty() && Write(folders, songs, syntheticSongs, existing, error);
 }

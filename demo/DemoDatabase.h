@@ -22,12 +22,20 @@ public:
         QStringList lyrics;
     };
 
+    // What becomes of a database that already holds songs: left as it is (the writing is
+    // refused), or replaced whole.
+    enum class Existing { Refuse, Replace };
+
     // Reads the hymn source file; empty with error set when it cannot be read or parsed.
     static std::vector<Song> ReadSongs(const QString &path, QString *error);
-    // Writes every data file into the data folder of the folders' code (created when missing).
-    static bool Write(
-        const Folders &folders, const std::vector<Song> &songs, int syntheticSongs, QString *error);
+    // Writes every data file into the data folder of the folders' code (created when missing),
+    // after emptying that folder and the text folder: records and lyrics of another database
+    // must not mix with the demo's. A folder holding songs is refused ("La base RVX contient
+    // déjà des chants.", nothing changed) unless existing is Replace.
+    static bool Write(const Folders &folders, const std::vector<Song> &songs, int syntheticSongs,
+        Existing existing, QString *error);
     // Reads the hymn source file of the build and writes the database from it.
-    static bool WriteFromSource(const Folders &folders, int syntheticSongs, QString *error);
+    static bool WriteFromSource(
+        const Folders &folders, int syntheticSongs, Existing existing, QString *error);
     static QString DefaultSourcePath();
 };

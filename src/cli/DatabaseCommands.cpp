@@ -65,23 +65,30 @@ int SaveSettings(CliContext &c)
 {
     if (c.session.SaveSettings())
         return 0;
-    c.Err(QStringLiteral("Impossible d'enregistrer les paramètres"));
+    c.Err(Session::SettingsNotSavedMessage());
     return 1;
 }
 
 int MakeDemo(CliContext &c)
 {
     int synthetic = 0;
-    if (c.args.size() >= 2 && c.args[0] == QStringLiteral("--songs"))
-        synthetic = c.args[1].toInt();
+    auto existing = DemoDatabase::Existing::Refuse;
+    for (int i = 0; i < c.args.size(); ++i) {
+        if (c.args[i] == QStringLiteral("--songs") && i + 1 < c.args.size())
+            synthetic = c.args[++i].toInt();
+        else if (c.args[i] == QStringLiteral("--force"))
+            existing = DemoDatabase::Existing::Replace;
+    }
     QString error;
     Session &s = c.session;
     s.database.CloseAllDataFiles();
-    if (!DemoDatabase::WriteFromSource(s.folders, synthetic, &error)) {
+    const bool written = DemoDatabase::WriteFromSource(s.folders, synthetic, existing, &error);
+    s.folders.Cache().ForgetAll();
+    s.OpenFolder();
+    if (!written) {
         c.Err(error);
         return 1;
     }
-    s.OpenFolder();
     c.Out(QStringLiteral("SongCount=%1").arg(s.database.Counts().SongCount));
     return 0;
 }
@@ -92,6 +99,6 @@ const CliCommand kTitleRow("titlerow", "titlerow N", TitleRow);
 const CliCommand kReferences("references", "references N", References);
 const CliCommand kMatch("match", "match TEXT EXTRACT", Match);
 const CliCommand kSaveSettings("save-settings", "save-settings", SaveSettings);
-const CliCommand kMakeDemo("make-demo", "make-demo [--songs N]", MakeDemo);
+const CliCommand kMakeDemo("make-demo", "make-demo [--songs N] [--force]", MakeDemo);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "lyrics/LyricsReader.h"
 #include "records/Administrators.h"
 #include "session/Session.h"
+#include "songs/SongLookup.h"
 #include "util/NumberText.h"
 
 namespace {
@@ -20,8 +21,7 @@ int Lyrics(CliContext &c)
         return 64;
     const auto song = db.ReadSong(number);
     if (!song) {
-        c.Err(QStringLiteral("Un N° de Chant doit être compris entre 1 et ")
-            + NumberText::Plain(db.Counts().SongCount));
+        c.Err(SongLookup::OutOfRangeMessage(db.Counts().SongCount, CountStyle::Plain));
         return 1;
     }
     const SongLyrics lyrics = LyricsReader::ReadSongLyrics(db, *song);

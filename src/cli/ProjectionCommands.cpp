@@ -4,7 +4,7 @@
 #include "projection/Slide.h"
 #include "projection/SlideLoader.h"
 #include "session/Session.h"
-#include "util/NumberText.h"
+#include "songs/SongLookup.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ int SlideRows(CliContext &c)
     Slide slide;
     if (!SlideLoader::Load(c.session.database, c.session.settings,
             c.session.listSettings.ContractNumber, number, slide)) {
-        c.Err(QStringLiteral("Un N° de Chant doit être compris entre 1 et ")
-            + NumberText::Plain(c.session.database.Counts().SongCount));
+        c.Err(SongLookup::OutOfRangeMessage(
+            c.session.database.Counts().SongCount, CountStyle::Plain));
         return 1;
     }
     for (const SlideRow &row : slide.rows)

@@ -81,21 +81,18 @@ int main(int argc, char **argv)
         = QDir(options.drive.isEmpty() ? DefaultDrive() : options.drive).absolutePath();
     QDir().mkpath(drive);
     Session session(drive);
-    session.PrepareFolders(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    session.LoadSettings();
-    if (!options.code.isEmpty())
-        session.folders.SetFolderCode(options.code); // this run only: the settings keep theirs
-    if (options.command == QStringLiteral("make-demo"))
-        QDir().mkpath(session.folders.DataFolder());
+    Session::StartOptions start;
+    start.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    start.code = options.code; // this run only: the settings keep theirs
+    start.createDataFolder = options.command == QStringLiteral("make-demo");
     CliContext context { session, options.args };
-    if (!session.CanEnterDataFolder()) {
-        context.Err(QStringLiteral("Dossier ") + session.folders.FolderCode()
-            + QStringLiteral(" inexistant."));
+    const Session::StartResult started = session.Start(start);
+    if (!started.Opened()) {
+        context.Err(started.message);
         return 2;
     }
-    QDir::setCurrent(session.folders.RootFolder());
     // Files that cannot be read or rebuilt are named; the command still runs on what could.
-    if (const FileResult opened = session.OpenFolder(); !opened.Ok())
-        context.Err(opened.Message());
+    if (!started.opened.Ok())
+        context.Err(started.opened.Message());
     return command->handler(context);
 }

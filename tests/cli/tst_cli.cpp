@@ -2,8 +2,10 @@
 
 #include "CliRunner.h"
 #include "FixtureDrive.h"
+#include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +63,61 @@ private slots:
         const CliRun run = CliRunner::Run(drive.path(), { u"--code"_s, u"ABC"_s, u"open"_s });
         QCOMPARE(run.code, 2);
         QCOMPARE(run.err, u"Dossier ABC inexistant.\n"_s);
+    }
+
+    void codesThatWouldLeaveTheRootFolder_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("slash") << u"A/B"_s;
+        QTest::newRow("climbs out") << u"/../.."_s;
+        QTest::newRow("backslash") << u"..\\RVX"_s;
+        QTest::newRow("two dots") << u".."_s;
+        QTest::newRow("drive colon") << u"C:"_s;
+    }
+
+    void codesThatWouldLeaveTheRootFolder()
+    {
+        QFETCH(QString, code);
+        FixtureDrive drive;
+        QDir().mkpath(drive.Drive() + u"/Oreun/Korvelin./B"_s);
+        for (const QString &command : { u"open"_s, u"make-demo"_s }) {
+            const CliRun run = CliRunner::Run(drive.Drive(), { u"--code"_s, code, command });
+            QCOMPARE(run.code, 2);
+            QCOMPARE(run.err, u"Dossier "_s + code + u" inexistant.\n"_s);
+        }
+        QStringList root
+            = QDir(drive.Drive() + u"/Oreun"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        root.sort();
+        QCOMPARE(root,
+            QStringList({ u"CntrlRvx.99"_s, u"Korvelin."_s, u"Korvelin.RVX"_s, u"Kvl-Txt.RVX"_s }));
+    }
+
+    void demoNeverMixesWithARealDatabase()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"Ma louange"_s));
+        drive.WriteText(drive.TextFolder() + u"/PRG1.TXT"_s, { u"Mon texte"_s });
+        drive.WriteText(drive.TextFolder() + u"/PRG2.TXT"_s, { u"Un texte orphelin"_s });
+        const QByteArray songs = TestFiles::Bytes(drive.DataFile(u"KVL-CHT"_s));
+
+        const CliRun refused = CliRunner::Run(drive.Drive(), { u"make-demo"_s });
+        QCOMPARE(refused.code, 1);
+        QCOMPARE(refused.err, u"La base RVX contient déjà des chants.\n"_s);
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-CHT"_s)), songs);
+        QCOMPARE(CliRunner::Run(drive.Drive(), { u"lyrics"_s, u"1"_s }).out.section(u'\n', 0, 0),
+            u"Mon texte"_s);
+
+        const CliRun forced = CliRunner::Run(drive.Drive(), { u"make-demo"_s, u"--force"_s });
+        QCOMPARE(forced.code, 0);
+        QVERIFY(forced.out.startsWith(u"SongCount="_s));
+        QVERIFY(!QFile::exists(drive.TextFolder() + u"/PRG2.TXT"_s));
+        const QStringList lyrics
+            = CliRunner::Run(drive.Drive(), { u"lyrics"_s, u"2"_s }).out.split(u'\n');
+        QVERIFY(!lyrics.contains(u"Un texte orphelin"_s));
+        QVERIFY(lyrics.value(0).size() > 0);
+        QVERIFY(CliRunner::Run(drive.Drive(), { u"show"_s, u"1"_s }).out.contains(u"Titre1="_s));
+        QVERIFY(
+            !CliRunner::Run(drive.Drive(), { u"show"_s, u"1"_s }).out.contains(u"Ma louange"_s));
     }
 
     void codeOptionIsNotSaved()

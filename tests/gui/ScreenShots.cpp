@@ -26,11 +26,14 @@ namespace {
 bool MakeDemo(const QString &drive)
 {
     Session session(drive);
-    session.PrepareFolders(drive);
-    session.LoadSettings();
-    QDir().mkpath(session.folders.DataFolder());
+    Session::StartOptions options;
+    options.documentsFolder = drive;
+    if (!session.Start(options).Opened())
+        return false;
+    session.LeaveFolder();
     QString error;
-    return DemoDatabase::WriteFromSource(session.folders, 0, &error);
+    return DemoDatabase::WriteFromSource(
+        session.folders, 0, DemoDatabase::Existing::Refuse, &error);
 }
 
 void Save(QWidget &widget, const QString &folder, const QString &name)

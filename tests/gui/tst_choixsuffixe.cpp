@@ -99,6 +99,36 @@ private slots:
         QCOMPARE(run.app().session.folders.FolderCode(), u"RVX"_s);
     }
 
+    void codesThatWouldLeaveTheRootFolderNameNoFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("slash") << u"A/B"_s;
+        QTest::newRow("climbs out") << u"../"_s;
+        QTest::newRow("backslash") << u"\\.."_s;
+        QTest::newRow("two dots") << u".."_s;
+        QTest::newRow("drive colon") << u"C:"_s;
+    }
+
+    void codesThatWouldLeaveTheRootFolderNameNoFolder()
+    {
+        QFETCH(QString, typed);
+        // What the code would reach if it were taken as a path: a folder with a general record.
+        QDir().mkpath(m_drive.Drive() + u"/Oreun/Korvelin.A/B/KVG-GEST.A"_s);
+        QFile(m_drive.Drive() + u"/Oreun/Korvelin.A/B/KVG-GEST.A/B"_s).open(QIODevice::WriteOnly);
+        GuiApp run(m_drive.Drive());
+        QVERIFY(run.Start());
+        ChoixSuffixe dialog(run.app());
+        dialog.show();
+        auto *box = dialog.findChild<QLineEdit *>(u"Suffixe"_s);
+        box->clear();
+        QTest::keyClicks(box, typed);
+        run.prompter().AnswerMessage(PromptAnswer::Ok);
+        dialog.findChild<QPushButton *>(u"OK"_s)->click();
+        QCOMPARE(run.prompter().Last().text, u"Dossier "_s + typed + u" inexistant."_s);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(run.app().session.folders.FolderCode(), u"RVX"_s);
+    }
+
     void knownCodeIsAccepted()
     {
         GuiApp run(m_drive.Drive());

@@ -107,11 +107,11 @@ ChantRecord FixtureDrive::Song(const QString &title, const QString &author, cons
 std::unique_ptr<Session> FixtureDrive::Open(FileResult *opened)
 {
     auto session = std::make_unique<Session>(Drive());
-    session->PrepareFolders(Drive());
-    session->LoadSettings();
-    session->SetFolderCode(m_code);
-    const FileResult result = session->OpenFolder();
+    Session::StartOptions options;
+    options.documentsFolder = Drive();
+    options.code = m_code;
+    const Session::StartResult started = session->Start(options);
     if (opened)
-        *opened = result;
+        *opened = started.opened;
     return session;
 }

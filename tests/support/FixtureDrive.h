@@ -41,8 +41,8 @@ public:
     static ChantRecord Song(
         const QString &title, const QString &author = {}, const QString &key = {});
 
-    // Prepares the folders, loads the settings and opens the folder, as the program starts;
-    // opened, when given, receives what the opening could not read or rebuild.
+    // Starts a session on the drive with the fixture's code, as the program starts; opened, when
+    // given, receives what the opening could not read or rebuild.
     std::unique_ptr<Session> Open(FileResult *opened = nullptr);
 
 private:

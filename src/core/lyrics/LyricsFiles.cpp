@@ -1,11 +1,11 @@
 #include "lyrics/LyricsFiles.h"
 
 #include "lyrics/StoreIndex.h"
-#include "lyrics/TextFolderNames.h"
 #include "lyrics/TextStore.h"
 #include "records/ChantRecord.h"
 #include "settings/Folders.h"
 #include "util/AnsiCase.h"
+#include "util/FolderCache.h"
 #include "util/NumberText.h"
 #include "util/TextFile.h"
 
@@ -26,7 +26,7 @@ QString LyricsFiles::LocalFile(const Folders &folders, const QString &path)
     if (cut < 0 || !TextStore::IsSafeFileName(name))
         return {};
     const QString folder = folders.ToLocal(path.left(cut));
-    return folder.isEmpty() ? QString() : TextFolderNames::Resolve(folder, name);
+    return folder.isEmpty() ? QString() : folders.Cache().Child(folder, name);
 }
 
 QString LyricsFiles::EnsureLyricsFile(const Folders &folders, QString &path, QByteArray *unwritten)
@@ -42,9 +42,13 @@ QString LyricsFiles::EnsureLyricsFile(const Folders &folders, QString &path, QBy
         ? QList<const char *> { TextStore::kUserStore }
         : QList<const char *> { TextStore::kLocalStore, TextStore::kPublisherStore };
     for (const char *store : stores) {
-        if (auto lines = StoreIndex::FindSection(TextStore::PathOf(folders, store), name)) {
-            TextFolderNames::OwnChange change(QFileInfo(local).path());
-            if (!RestoreFile(local, *lines) && unwritten && !QFileInfo::exists(local))
+        if (auto lines
+            = StoreIndex::FindSection(folders.Cache(), TextStore::PathOf(folders, store), name)) {
+            const QFileInfo file(local);
+            FolderCache::OwnChange change(folders.Cache(), file.path());
+            if (RestoreFile(local, *lines))
+                change.Added(file.fileName());
+            else if (unwritten && !QFileInfo::exists(local))
                 *unwritten = *lines;
             break;
         }
@@ -58,8 +62,9 @@ void LyricsFiles::DeleteIfEmpty(const Folders &folders, const QString &path)
     const QFileInfo info(local);
     if (local.isEmpty() || !info.isFile() || info.size() != 0)
         return;
-    TextFolderNames::OwnChange change(info.path());
-    QFile::remove(local);
+    FolderCache::OwnChange change(folders.Cache(), info.path());
+    if (QFile::remove(local))
+        change.Removed(info.fileName());
 }
 
 bool LyricsFiles::WriteLyricsFile(
@@ -68,7 +73,9 @@ bool LyricsFiles::WriteLyricsFile(
     const QString local = LocalFile(folders, path);
     if (local.isEmpty())
         return false;
-    TextFolderNames::OwnChange change(QFileInfo(local).path());
+    const QFileInfo file(local);
+    FolderCache::OwnChange change(folders.Cache(), file.path());
+    change.Added(file.fileName());
     return TextFile::WriteLines(local, lines);
 }
 

@@ -2,14 +2,13 @@
 
 #include "indexes/TitleIndex.h"
 #include "lyrics/LyricsFiles.h"
-#include "lyrics/StoreIndex.h"
-#include "lyrics/TextFolderNames.h"
 #include "records/ChantRecord.h"
 #include "records/Database.h"
 #include "records/RecordArray.h"
 #include "settings/Folders.h"
 #include "util/AnsiCase.h"
 #include "util/Cp1252.h"
+#include "util/FolderCache.h"
 #include "util/Progress.h"
 #include "util/TextFile.h"
 
@@ -150,7 +149,7 @@ PackingResult LyricsPacking::PackStore(const char *store, bool userSongs, int un
     composed->bytes.append(kept);
     if (composed->bytes != old.Bytes()) {
         const bool written = writeStore(storePath, composed->bytes);
-        StoreIndex::Forget(storePath);
+        m_db.folders().Cache().ForgetFile(storePath);
         if (!written)
             return Failure(QStringLiteral("impossible d'écrire "), storePath);
     }
@@ -171,7 +170,7 @@ QByteArray LyricsPacking::UnpackOtherSections(
     for (const SongFile &song : songs)
         packedHere.insert(song.name);
     QByteArray kept;
-    TextFolderNames::OwnChange change(m_textFolder);
+    FolderCache::OwnChange change(m_db.folders().Cache(), m_textFolder);
     for (const TextStore::Section &section : old.Sections()) {
         // Store content chooses no folder: only a plain "PR…TXT" name, into the text folder.
         if (!TextStore::IsSafeFileName(section.name) || packedHere.contains(section.name)
@@ -184,9 +183,10 @@ QByteArray LyricsPacking::UnpackOtherSections(
             loose.path = m_textFolder + u'/' + section.name;
         QByteArray lines;
         TextStore::AppendLines(lines, old.Content(section));
-        if (TextFile::WriteBytes(loose.path, lines))
+        if (TextFile::WriteBytes(loose.path, lines)) {
             loose.size = lines.size();
-        else
+            change.Added(QFileInfo(loose.path).fileName());
+        } else
             AppendSection(kept, section.header, lines); // not lost: it stays in the store
     }
     return kept;
@@ -229,10 +229,13 @@ std::optional<LyricsPacking::Composed> LyricsPacking::Compose(const TextStore &o
 
 void LyricsPacking::DeleteLooseFiles(const QStringList &paths)
 {
-    TextFolderNames::OwnChange change(m_textFolder);
+    FolderCache::OwnChange change(m_db.folders().Cache(), m_textFolder);
     for (const QString &path : paths) {
-        if (QFile::remove(path) || !QFileInfo::exists(path))
-            m_loose.remove(AnsiCase::upper(QFileInfo(path).fileName()));
+        const QString name = QFileInfo(path).fileName();
+        if (QFile::remove(path) || !QFileInfo::exists(path)) {
+            m_loose.remove(AnsiCase::upper(name));
+            change.Removed(name);
+        }
     }
 }
 

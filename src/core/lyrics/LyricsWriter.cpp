@@ -1,8 +1,9 @@
 #include "lyrics/LyricsWriter.h"
 
 #include "lyrics/LyricsFiles.h"
-#include "lyrics/TextFolderNames.h"
+#include "settings/Folders.h"
 #include "util/Cp1252.h"
+#include "util/FolderCache.h"
 #include "util/TextFile.h"
 
 #include <QFileInfo>
@@ -42,7 +43,9 @@ bool LyricsWriter::Write(const Folders &folders, const QString &path, const QStr
         return false;
     bool written;
     {
-        TextFolderNames::OwnChange change(QFileInfo(local).path());
+        const QFileInfo file(local);
+        FolderCache::OwnChange change(folders.Cache(), file.path());
+        change.Added(file.fileName());
         written = TextFile::WriteBytes(local, FileBytes(typedText, copyrightBlock));
     }
     LyricsFiles::DeleteIfEmpty(folders, path);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class FolderCache;
+
 // Where each section of a text store starts, so that restoring one lyrics file reads one
 // section instead of a store of tens of megabytes. Each store is indexed once and indexed
 // again when its file changes (another size or modification time); the index only ever points
@@ -11,14 +13,12 @@
 // index costs a new indexing, never a wrong text. As in a reading from the start, the first
 // section of a name wins.
 //
-// The indexes are kept for the whole run, per store file, on the program's one thread.
+// The indexes are kept in the session's FolderCache, per store file.
 class StoreIndex
 {
 public:
     // The lines (bytes as stored) of the first section called name (upper case, "PRG12.TXT")
     // in the store file at storePath; nothing when the store is missing or holds no such section.
-    static std::optional<QByteArray> FindSection(const QString &storePath, const QString &name);
-    // Writers of a store call this after replacing it.
-    static void Forget(const QString &storePath);
-    static void ForgetAll();
+    static std::optional<QByteArray> FindSection(
+        FolderCache &cache, const QString &storePath, const QString &name);
 };

@@ -1,6 +1,5 @@
 #include "settings/Folders.h"
 
-#include "util/CaseInsensitivePath.h"
 #include "util/LogicalPath.h"
 
 Folders::Folders(const QString &drive)
@@ -9,17 +8,17 @@ Folders::Folders(const QString &drive)
 
 QString Folders::RootFolder() const
 {
-    return CaseInsensitivePath::Child(m_drive, QStringLiteral("Oreun"));
+    return m_cache->Child(m_drive, QStringLiteral("Oreun"));
 }
 
 QString Folders::DataFolder() const
 {
-    return CaseInsensitivePath::Child(RootFolder(), DataFolderName(m_code));
+    return m_cache->Child(RootFolder(), DataFolderName(m_code));
 }
 
 QString Folders::TextFolder() const
 {
-    return CaseInsensitivePath::Child(RootFolder(), TextFolderName(m_code));
+    return m_cache->Child(RootFolder(), TextFolderName(m_code));
 }
 
 QString Folders::LogicalDataFolder() const
@@ -39,17 +38,17 @@ QString Folders::DataFile(const QString &baseName) const
 
 QString Folders::DataFolderFile(const QString &fileName) const
 {
-    return CaseInsensitivePath::Child(DataFolder(), fileName);
+    return m_cache->Child(DataFolder(), fileName);
 }
 
 QString Folders::RootFile(const QString &fileName) const
 {
-    return CaseInsensitivePath::Child(RootFolder(), fileName);
+    return m_cache->Child(RootFolder(), fileName);
 }
 
 QString Folders::ToLocal(const QString &logical) const
 {
-    return LogicalPath::ToLocal(m_drive, logical);
+    return LogicalPath::ToLocal(*m_cache, m_drive, logical);
 }
 
 QString Folders::DataFolderName(const QString &code)
@@ -60,4 +59,13 @@ QString Folders::DataFolderName(const QString &code)
 QString Folders::TextFolderName(const QString &code)
 {
     return QStringLiteral("Kvl-Txt.") + code;
+}
+
+bool Folders::IsPlainCode(const QString &code)
+{
+    for (const QChar c : code) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.isNull())
+            return false;
+    }
+    return !code.contains(QStringLiteral(".."));
 }

@@ -10,6 +10,13 @@ QString SongLookup::ReferenceText(const QString &abbreviation, int numberInSongb
     return RecordBytes::RightTrimmed(abbreviation) + u' ' + NumberText::Hashes(numberInSongbook);
 }
 
+QString SongLookup::OutOfRangeMessage(int songCount, CountStyle style)
+{
+    return QStringLiteral("Un N° de Chant doit être compris entre 1 et ")
+        + (style == CountStyle::Plain ? NumberText::Plain(songCount)
+                                      : NumberText::SignBlank(songCount));
+}
+
 SongEntryResult SongLookup::ReadSongEntry(Database &db, const QString &entry, CountStyle style)
 {
     if (!NumberText::IsNumeric(entry))
@@ -21,9 +28,7 @@ SongEntryResult SongLookup::ReadSongEntry(Database &db, const QString &entry, Co
         result.rewrittenEntry = NumberText::Plain(*value);
     const int count = db.Counts().SongCount;
     if (!value || *value < 1 || *value > count) {
-        const QString countText
-            = style == CountStyle::Plain ? NumberText::Plain(count) : NumberText::SignBlank(count);
-        result.message = QStringLiteral("Un N° de Chant doit être compris entre 1 et ") + countText;
+        result.message = OutOfRangeMessage(count, style);
         return result;
     }
     result.song = qint16(*value);

@@ -27,6 +27,8 @@ public:
     // Looks a reference up among the songbook links: the song of the one matching link, or 0
     // and the message to show when no link or several links match.
     static SongEntryResult ResolveReference(Database &db, const QString &reference);
+    // "Un N° de Chant doit être compris entre 1 et " and the song count written in style.
+    static QString OutOfRangeMessage(int songCount, CountStyle style);
     // The reference text of a link: the abbreviation right-trimmed, a blank, the number.
     static QString ReferenceText(const QString &abbreviation, int numberInSongbook);
 };

@@ -80,7 +80,7 @@ void ChoixSuffixe::Validate()
         accept();
         return;
     }
-    m_app.prompter().Error(QStringLiteral("Dossier ") + code + QStringLiteral(" inexistant."));
+    m_app.prompter().Error(Session::MissingFolderMessage(code));
     m_suffixe->setFocus();
     m_suffixe->selectAll();
 }

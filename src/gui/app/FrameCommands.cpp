@@ -1,8 +1,8 @@
 #include "app/FrameCommands.h"
 
 #include "app/App.h"
-#include "app/ChoixSuffixe.h"
 #include "app/MenusMDI.h"
+#include "app/StartUp.h"
 #include "indexes/IndexRebuild.h"
 #include "lyrics/LyricsPacking.h"
 #include "maintenance/DistributorInfo.h"
@@ -14,18 +14,8 @@ namespace {
 
 void ChooseFolder(App &app, MenusMDI &frame)
 {
-    Session &session = app.session;
-    session.database.CloseAllDataFiles();
-    if (ChoixSuffixe::Choose(app) == ChoixSuffixe::Outcome::Quit) {
+    if (!StartUp(app).ChangeFolder())
         frame.QuitByProgram();
-        return;
-    }
-    app.progress.SetBusy(true);
-    const FileResult opened = session.OpenFolder();
-    app.progress.SetBusy(false);
-    emit app.captionChanged();
-    if (!opened.Ok())
-        app.prompter().Error(opened.Message());
 }
 
 void RebuildIndexes(App &app)

@@ -6,7 +6,6 @@
 #include "app/MainToolbar.h"
 #include "app/MenuTree.h"
 #include "app/WindowHelpers.h"
-#include "indexes/IndexRebuild.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -42,7 +41,6 @@ MenusMDI::MenusMDI(App &app, const GroupRegistration &registerGroups)
 
     if (app.session.folders.FolderCode() == QStringLiteral("RVX"))
         ShowWarning();
-    IndexRebuild::OpenDatabase(app.session.database);
     RefreshCaption();
     WindowHelpers::EnforceMinimumSize(this, 9550, 7200);
 }
@@ -117,6 +115,6 @@ void MenusMDI::closeEvent(QCloseEvent *event)
         return;
     }
     if (!m_app.session.SaveSettings())
-        m_app.prompter().Error(QStringLiteral("Impossible d'enregistrer les paramètres."));
+        m_app.prompter().Error(Session::SettingsNotSavedMessage());
     event->accept();
 }

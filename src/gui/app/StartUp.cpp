@@ -2,43 +2,36 @@
 
 #include "app/App.h"
 
-#include <QDir>
-
 StartUp::StartUp(App &app, FolderChooser chooser)
     : m_app(app)
     , m_chooser(std::move(chooser))
 { }
 
-bool StartUp::EnterRootFolder()
+Session::FolderChooser StartUp::Chooser()
 {
-    // The root folder is made when missing; one that still cannot be entered (rights, a file
-    // of that name) ends the start-up instead of retrying for ever.
-    const QString root = m_app.session.folders.RootFolder();
-    if (QDir::setCurrent(root))
-        return true;
-    QDir().mkpath(root);
-    if (QDir::setCurrent(root))
-        return true;
-    m_app.prompter().Error(
-        QStringLiteral("Impossible d'ouvrir le dossier ") + root + QStringLiteral("."));
-    return false;
+    return [this](Session &) { return m_chooser(m_app) != ChoixSuffixe::Outcome::Quit; };
 }
 
 bool StartUp::Run(const QString &documentsFolder)
 {
-    Session &session = m_app.session;
-    session.PrepareFolders(documentsFolder);
-    if (!EnterRootFolder())
+    Session::StartOptions options;
+    options.documentsFolder = documentsFolder;
+    options.chooseFolder = Chooser();
+    const Session::StartResult result = m_app.session.Start(options);
+    if (!result.message.isEmpty())
+        m_app.prompter().Error(result.message);
+    return result.Opened();
+}
+
+bool StartUp::ChangeFolder()
+{
+    if (!m_app.children.CloseAll())
+        return true;
+    const Session::StartResult result = m_app.session.ChangeFolder(Chooser());
+    if (!result.Opened())
         return false;
-    session.LoadSettings();
-    while (!session.CanEnterDataFolder()) {
-        if (m_chooser(m_app) == ChoixSuffixe::Outcome::Quit)
-            return false;
-    }
-    m_app.progress.SetBusy(true);
-    const FileResult opened = session.OpenFolder();
-    m_app.progress.SetBusy(false);
-    if (!opened.Ok())
-        m_app.prompter().Error(opened.Message());
+    emit m_app.captionChanged();
+    if (!result.message.isEmpty())
+        m_app.prompter().Error(result.message);
     return true;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "app/ChoixSuffixe.h"
+#include "session/Session.h"
 
 #include <functional>
 
 class App;
 
-// The start-up sequence up to the main window: folders, settings, a folder code whose data
-// folder can be entered (asked for as long as needed), and the database opened.
+// The program's start-up up to the main window, and its folder changes: the session's own steps
+// (Session::Start, Session::ChangeFolder), with the folder-code dialog to ask for a code and the
+// messages shown.
 class StartUp
 {
 public:
@@ -17,9 +19,13 @@ public:
 
     // False when the user chose to quit (or the root folder cannot be used).
     bool Run(const QString &documentsFolder);
+    // "Choix d'un dossier": every child window closed, the folder left, the dialog, the folder
+    // of the code then in force opened. False when the user chose to quit; true also when a
+    // child window refused to close (nothing changed then).
+    bool ChangeFolder();
 
 private:
-    bool EnterRootFolder();
+    Session::FolderChooser Chooser();
 
     App &m_app;
     FolderChooser m_chooser;
