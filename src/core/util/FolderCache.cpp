@@ -72,15 +72,17 @@ QString FolderCache::Child(const QString &dir, const QString &name)
     const QString exact = Join(dir, name);
     if (name.isEmpty() || QFileInfo::exists(exact))
         return exact;
+    // Names on disk are mostly upper case, as the program writes them: that spelling is tried
+    // before the listing.
     const QString upper = AnsiCase::upper(name);
+    if (upper != name && QFileInfo::exists(Join(dir, upper)))
+        return Join(dir, upper);
     if (const Listing *listing = CurrentListing(dir)) {
         const auto odd = listing->oddNames.constFind(upper);
         // A name the program deleted itself may linger; the disk has the last word.
         if (odd != listing->oddNames.constEnd() && QFileInfo::exists(Join(dir, *odd)))
             return Join(dir, *odd);
     }
-    if (upper != name && QFileInfo::exists(Join(dir, upper)))
-        return Join(dir, upper);
     return exact;
 }
 
@@ -154,7 +156,9 @@ FolderCache::OwnChange::~OwnChange()
         return;
     }
     found->stamp = *stamp;
-    for (const QString &name : m_removed) {
+    // Only a name not in upper case is listed: deleting thousands of upper-case files costs
+    // nothing here.
+    for (const QString &name : found->oddNames.isEmpty() ? QStringList() : m_removed) {
         const QString upper = AnsiCase::upper(name);
         if (found->oddNames.value(upper) == name)
             found->oddNames.remove(upper);
