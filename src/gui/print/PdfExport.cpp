@@ -2,12 +2,14 @@
 
 #include "app/App.h"
 #include "app/Feuille_PopUpMenus.h"
+#include "platform/DocumentPreview.h"
 #include "platform/DocumentPrinter.h"
 #include "print/ListPrintTexts.h"
 #include "print/PrintDocument.h"
 
 #include <QDir>
 #include <QUrl>
+#include <QVBoxLayout>
 
 void PdfExport::ExportPdf(App &app, const PrintDocument &document, const QString &title)
 {
@@ -47,4 +49,17 @@ void PdfExport::RunExportMenu(
     case ExportCommand::None:
         break;
     }
+}
+
+DocumentPreview *PdfExport::AddPreviewPane(App &app, QWidget &window, const PrintDocument &document)
+{
+    window.setWindowIcon(app.Popups().Picture(QStringLiteral("PictureImprimante")));
+    auto *preview = new DocumentPreview(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(preview);
+    QObject::connect(preview, &DocumentPreview::rightClicked, &window,
+        [&app, &window, &document](
+            const QPoint &at) { RunExportMenu(app, document, window.windowTitle(), at); });
+    return preview;
 }

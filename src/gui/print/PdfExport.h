@@ -4,7 +4,9 @@
 #include <QString>
 
 class App;
+class DocumentPreview;
 class PrintDocument;
+class QWidget;
 
 // A built document saved as a PDF file the user names, then opened if asked.
 class PdfExport
@@ -18,4 +20,8 @@ public:
     // "Imprimer" prints through the print dialog.
     static void RunExportMenu(
         App &app, const PrintDocument &document, const QString &title, const QPoint &globalPos);
+    // Fills a preview window with the pane showing document, whose right click offers the
+    // "Export PDF" menu under the window's caption.
+    static DocumentPreview *AddPreviewPane(
+        App &app, QWidget &window, const PrintDocument &document);
 };

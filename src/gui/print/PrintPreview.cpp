@@ -8,21 +8,13 @@
 #include "print/PdfExport.h"
 
 #include <QMainWindow>
-#include <QVBoxLayout>
 
 PrintPreview::PrintPreview(App &app, QWidget *parent)
     : QDialog(parent ? parent : app.MainWindow())
     , m_app(app)
 {
     setObjectName(QStringLiteral("PrintPreview"));
-    setWindowIcon(app.Popups().Picture(QStringLiteral("PictureImprimante")));
-    m_preview = new DocumentPreview(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_preview);
-    connect(m_preview, &DocumentPreview::rightClicked, this, [this](const QPoint &at) {
-        PdfExport::RunExportMenu(m_app, m_document, windowTitle(), at);
-    });
+    m_preview = PdfExport::AddPreviewPane(app, *this, m_document);
     ListDocument::NumberPages(m_document, app.session.settings.PrintFontName);
 }
 

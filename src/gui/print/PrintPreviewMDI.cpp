@@ -8,21 +8,13 @@
 
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QVBoxLayout>
 
 PrintPreviewMDI::PrintPreviewMDI(App &app, QWidget *parent)
     : QWidget(parent)
     , m_app(app)
 {
     setObjectName(QString::fromLatin1(kName));
-    setWindowIcon(app.Popups().Picture(QStringLiteral("PictureImprimante")));
-    m_preview = new DocumentPreview(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_preview);
-    connect(m_preview, &DocumentPreview::rightClicked, this, [this](const QPoint &at) {
-        PdfExport::RunExportMenu(m_app, m_document, windowTitle(), at);
-    });
+    m_preview = PdfExport::AddPreviewPane(app, *this, m_document);
     if (const QMdiArea *area = app.children.Area())
         resize(area->viewport()->size());
 }
