@@ -3,7 +3,7 @@
 // drawn) with that table written to PDF.
 
 #include "BenchCase.h"
-#include "lyrics/LyricsFiles.h"
+#include "BenchSong.h"
 #include "platform/DocumentPreview.h"
 #include "platform/Grid.h"
 #include "platform/GridTable.h"
@@ -14,7 +14,6 @@
 #include "print/SongPrintout.h"
 #include "print/SongSheet.h"
 #include "session/Session.h"
-#include "util/TextFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -43,20 +42,9 @@ Desk &TheDesk()
 // 12 stanzas of four lines with blank lines between them: 59 lines, then the copyright line.
 void Write60LineSong(Session &s)
 {
-    const ChantRecord song = *s.database.ReadSong(kSong);
-    const QString path
-        = LyricsFiles::LocalFile(s.folders, LyricsFiles::LyricsFilePath(s.folders, song));
-    QStringList lines;
-    for (int stanza = 1; stanza <= 12; ++stanza) {
-        if (stanza > 1)
-            lines.append(QString());
-        for (int line = 1; line <= 4; ++line)
-            lines.append(QStringLiteral("Strophe %1, ligne %2 : louange au Dieu de toute grâce")
-                             .arg(stanza)
-                             .arg(line));
-    }
-    lines.append(QStringLiteral("© Texte libre de droits"));
-    TextFile::WriteLines(path, lines);
+    BenchSong::WriteStanzas(s, kSong, 12,
+        QStringLiteral("Strophe %1, ligne %2 : louange au Dieu de toute grâce"),
+        QStringLiteral("© Texte libre de droits"));
 }
 
 int BuildSong(Session &s)

@@ -3,11 +3,10 @@
 // followed by the repaint the audience waits for.
 
 #include "BenchCase.h"
-#include "lyrics/LyricsFiles.h"
+#include "BenchSong.h"
 #include "projection/SlideLoader.h"
 #include "projection/SlideView.h"
 #include "session/Session.h"
-#include "util/TextFile.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -34,21 +33,10 @@ Stage &TheStage()
 // 40 stanzas of four lines, blank lines between them: 199 lines, plus a copyright line.
 void Write200LineSong(Session &s)
 {
-    const ChantRecord song = *s.database.ReadSong(kSong);
-    const QString path
-        = LyricsFiles::LocalFile(s.folders, LyricsFiles::LyricsFilePath(s.folders, song));
-    QStringList lines;
-    for (int stanza = 1; stanza <= 40; ++stanza) {
-        if (stanza > 1)
-            lines.append(QString());
-        for (int line = 1; line <= 4; ++line)
-            lines.append(QStringLiteral("Strophe %1, ligne %2 : louange au Dieu de toute grâce, "
-                                        "qui nous garde à jamais")
-                             .arg(stanza)
-                             .arg(line));
-    }
-    lines.append(QStringLiteral("©Texte libre de droits"));
-    TextFile::WriteLines(path, lines);
+    BenchSong::WriteStanzas(s, kSong, 40,
+        QStringLiteral("Strophe %1, ligne %2 : louange au Dieu de toute grâce, "
+                       "qui nous garde à jamais"),
+        QStringLiteral("©Texte libre de droits"));
 }
 
 // A full-screen photograph stand-in, stretched over the slide as a projector would show it.
