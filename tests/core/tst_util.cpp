@@ -6,6 +6,7 @@
 #include "util/Cp1252.h"
 #include "util/LogicalPath.h"
 #include "util/NumberText.h"
+#include "util/RowOrder.h"
 #include "util/TextFile.h"
 
 #include <QDir>
@@ -66,6 +67,24 @@ private slots:
     void upperCaseKeepsLength()
     {
         QCOMPARE(AnsiCase::upper(QStringLiteral("éèœÿçßµa")), QStringLiteral("ÉÈŒŸÇßµA"));
+    }
+
+    void rowOrder()
+    {
+        QCOMPARE(RowOrder::Key(u"àÁâãÄå æ ç èÉêË ìÍîÏ ñ òÓôõÖø œ ùÚûÜ ýÿ ßð"_s),
+            u"AAAAAA AE C EEEE IIII N OOOOOO OE UUUU YY ßÐ"_s);
+        // Ties go by the cell itself, by code points: capitals first, accents after.
+        QVERIFY(RowOrder::Less(u"ECOLE"_s, u"École"_s));
+        QVERIFY(RowOrder::Less(u"École"_s, u"école"_s));
+        QVERIFY(RowOrder::Less(u"école"_s, u"ECOLES"_s));
+        QCOMPARE(RowOrder::Compare(u"Noël"_s, u"Noël"_s), 0);
+        QList<QStringList> rows { { u"MER"_s, u"1"_s }, { u"Âme"_s, u"2"_s }, { u"MER"_s, u"3"_s },
+            { u"AME"_s, u"4"_s }, { u"mer"_s, u"5"_s } };
+        RowOrder::Sort(rows, 0);
+        QStringList order;
+        for (const QStringList &row : rows)
+            order.append(row[1]);
+        QCOMPARE(order, (QStringList { u"4"_s, u"2"_s, u"1"_s, u"3"_s, u"5"_s }));
     }
 
     void isNumeric_data()

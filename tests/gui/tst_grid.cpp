@@ -1,11 +1,14 @@
 // The grid every list window is made of: rows from tab-separated texts, sorting on the keyed
 // column, selection, widths in twips, the striped look, the picture behind it and its events.
 
+#include "app/SongGridMenus.h"
 #include "app/WindowHelpers.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/WinColour.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -58,6 +61,11 @@ private slots:
             << QStringList { u"GLOIRE\t1"_s, u"AMEN\t2"_s, u"GLOIRE\t3"_s } << true
             << QStringList { u"GLOIRE\t4"_s }
             << QStringList { u"AMEN"_s, u"GLOIRE"_s, u"GLOIRE"_s, u"GLOIRE"_s };
+        QTest::newRow("accents and case fold, the cell breaks ties")
+            << QStringList { u"Œuvre\t1"_s, u"école\t2"_s, u"OEUF\t3"_s, u"École\t4"_s,
+                   u"oeil\t5"_s, u"ECOLE\t6"_s }
+            << true << QStringList {}
+            << QStringList { u"ECOLE"_s, u"École"_s, u"école"_s, u"oeil"_s, u"OEUF"_s, u"Œuvre"_s };
     }
 
     void sorting()
@@ -76,6 +84,39 @@ private slots:
         QCOMPARE(Column(grid, 0), expected);
         if (qstrcmp(QTest::currentDataTag(), "equal keys keep their arrival order") == 0)
             QCOMPARE(Column(grid, 1), (QStringList { u"2"_s, u"1"_s, u"3"_s, u"4"_s }));
+    }
+
+    void typeAhead_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("upperCaseCell");
+        QTest::addColumn<int>("expected");
+        // Rows: AMEN, avec, BÉNI, AUBE, CIEL, ÉLU.
+        QTest::newRow("next row after the selected one") << 0 << u"a"_s << false << 3;
+        QTest::newRow("round from the top") << 3 << u"a"_s << false << 0;
+        QTest::newRow("cells in capitals when asked") << 0 << u"a"_s << true << 1;
+        QTest::newRow("accented letter") << 0 << u"é"_s << false << 5;
+        QTest::newRow("no such row: nothing moves") << 4 << u"z"_s << false << 4;
+        QTest::newRow("nothing selected: from the top") << -1 << u"c"_s << false << 4;
+    }
+
+    void typeAhead()
+    {
+        QFETCH(int, selected);
+        QFETCH(QString, typed);
+        QFETCH(bool, upperCaseCell);
+        QFETCH(int, expected);
+        Grid grid;
+        grid.SetColumns({ u"N°"_s, u"Titre"_s });
+        for (const QString &title :
+            { u"AMEN"_s, u"avec"_s, u"BÉNI"_s, u"AUBE"_s, u"CIEL"_s, u"ÉLU"_s })
+            grid.AddRow(u"1\t"_s + title);
+        SongGridMenus::AttachTypeAhead(grid, 1, upperCaseCell);
+        grid.SetSelectedRow(selected);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(&grid, &press);
+        QCOMPARE(grid.SelectedRow(), expected);
     }
 
     void sortedRowsKeepTheirDataAndLook()

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Feuille_PopUpMenus.h"
 #include "platform/Grid.h"
+#include "util/AnsiCase.h"
 #include "util/NumberText.h"
 
 #include <QCursor>
@@ -23,6 +24,38 @@ void SongGridMenus::Attach(App &app, Grid &grid, int numberColumn)
         app.session.shared.ContextReference.clear();
         app.router.Run(Command::Voir);
     });
+}
+
+void SongGridMenus::AttachTypeAhead(Grid &grid, int column, bool upperCaseCell)
+{
+    QObject::connect(&grid, &Grid::keyPressed, &grid,
+        [&grid, column, upperCaseCell](int, Qt::KeyboardModifiers modifiers, const QString &text) {
+            if (text.size() != 1 || !text[0].isPrint()
+                || (modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+                return;
+            const int row = TypeAheadRow(grid, column, text[0], upperCaseCell);
+            if (row >= 0)
+                grid.SetSelectedRow(row);
+        });
+}
+
+int SongGridMenus::TypeAheadRow(const Grid &grid, int column, QChar typed, bool upperCaseCell)
+{
+    const QChar wanted = AnsiCase::upper(typed);
+    const int rows = grid.rowCount();
+    const int selected = grid.SelectedRow();
+    for (int step = 1; step <= rows; ++step) {
+        // From the row after the selected one round to the one before it.
+        const int row = selected < 0 ? step - 1 : (selected + step) % rows;
+        if (selected >= 0 && row == selected)
+            break;
+        const QString cell = grid.CellText(row, column);
+        if (cell.isEmpty())
+            continue;
+        if ((upperCaseCell ? AnsiCase::upper(cell[0]) : cell[0]) == wanted)
+            return row;
+    }
+    return -1;
 }
 
 void SongGridMenus::ClearContext(App &app)

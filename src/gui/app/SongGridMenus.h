@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QtGlobal>
 
 class App;
@@ -12,6 +13,11 @@ class SongGridMenus
 {
 public:
     static void Attach(App &app, Grid &grid, int numberColumn);
+    // Type-ahead: a typed character, in capitals, selects the next row (after the selected one,
+    // then from the top) whose cell in that column starts with it; the cell's first character
+    // is put in capitals too when upperCaseCell is set. Without such a row nothing moves.
+    static void AttachTypeAhead(Grid &grid, int column, bool upperCaseCell = false);
+    static int TypeAheadRow(const Grid &grid, int column, QChar typed, bool upperCaseCell);
     // A window with a song grid empties the song context when it is activated itself.
     static void ClearContext(App &app);
     // The numeric value of the row's number column (0 when it is not a song number).

@@ -3,6 +3,7 @@
 #include "platform/GridDelegate.h"
 #include "platform/Twips.h"
 #include "platform/WinColour.h"
+#include "util/RowOrder.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -36,9 +37,7 @@ int LineCount(const QString &text)
 
 Grid::Grid(QWidget *parent)
     : QTableWidget(parent)
-    , m_collator(QLocale(QLocale::French, QLocale::France))
 {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     setItemDelegate(new GridDelegate(this));
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
@@ -284,7 +283,7 @@ int Grid::SortedPosition(const QString &key) const
     int high = rowCount();
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (m_collator.compare(key, CellText(middle, column)) < 0)
+        if (RowOrder::Less(key, CellText(middle, column)))
             high = middle;
         else
             low = middle + 1;
@@ -308,6 +307,8 @@ void Grid::SortRows()
     struct Row
     {
         QList<QTableWidgetItem *> cells;
+        QString text;
+        QString key;
         int height;
         bool selected;
     };
@@ -315,13 +316,14 @@ void Grid::SortRows()
     for (int r = 0; r < rowCount(); ++r) {
         rows[r].height = rowHeight(r);
         rows[r].selected = IsRowSelected(r);
+        rows[r].text = CellText(r, column);
+        rows[r].key = RowOrder::Key(rows[r].text);
         for (int c = 0; c < columnCount(); ++c)
             rows[r].cells.append(takeItem(r, c));
     }
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
-        const QString ka = a.cells.value(column) ? a.cells[column]->text() : QString();
-        const QString kb = b.cells.value(column) ? b.cells[column]->text() : QString();
-        return m_collator.compare(ka, kb) < 0;
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        const int byKey = a.key.compare(b.key);
+        return byKey != 0 ? byKey < 0 : a.text < b.text;
     });
     clearSelection();
     for (int r = 0; r < int(rows.size()); ++r) {

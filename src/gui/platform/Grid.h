@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCollator>
 #include <QPixmap>
 #include <QTableWidget>
 
@@ -103,6 +102,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Typed letters only reach the windows (keyPressed): each list has its own type-ahead rule.
+    void keyboardSearch(const QString &) override { }
 
 private:
     QTableWidgetItem *Cell(int row, int column) const;
@@ -111,7 +112,6 @@ private:
     int SortedPosition(const QString &key) const;
     void SortRows();
 
-    QCollator m_collator;
     QStringList m_keys;
     QList<int> m_widthTwips;
     QString m_sortKey;
