@@ -3,6 +3,7 @@
 // all.
 
 #include "print/ListDocument.h"
+#include "print/ParagraphDocument.h"
 #include "print/PrintDocument.h"
 #include "print/SongPrintContent.h"
 #include "print/SongPrintOptions.h"
@@ -195,6 +196,49 @@ private slots:
         PrintDocument none;
         QVERIFY(!ListDocument::BuildTable(none, empty, 3, u"Liste"_s, u"Arial"_s));
         QCOMPARE(none.PageCount(), 0);
+    }
+
+    // The list printouts: each paragraph centred in its size and style, 2 mm after each, a line
+    // break giving an empty line, pages flowing and numbered at the bottom right.
+    void paragraphsAreCentredAndNumbered()
+    {
+        TextParagraphs paragraphs { { u"CULTE"_s, 20, true, false },
+            { u"Soir\n"_s, 18, false, true } };
+        for (int i = 0; i < 60; ++i) {
+            paragraphs.push_back({ u"Ré *** Chant "_s + QString::number(i), 12, true, false });
+            paragraphs.push_back({ u"Recueil N°"_s + QString::number(i) + u'\n', 10 });
+        }
+        PrintDocument document;
+        ParagraphDocument::Build(document, paragraphs, u"Times New Roman"_s);
+        QVERIFY(!document.IsOpen());
+        QCOMPARE(document.Orientation(), QPageLayout::Portrait);
+        QCOMPARE(document.BodyMm(), QRectF(10, 15, 190, 297 - 15 - 15));
+        QVERIFY(document.PageCount() >= 2);
+        TextMeasure measure;
+        const auto first = Texts(document.Pages()[0]);
+        QCOMPARE(first[0]->text, u"CULTE"_s);
+        QVERIFY(first[0]->font.bold && first[0]->font.points == 20);
+        QCOMPARE(first[0]->font.family, u"Times New Roman"_s);
+        QCOMPARE(first[1]->text, u"Soir"_s);
+        QVERIFY(first[1]->font.italic && !first[1]->font.bold && first[1]->font.points == 18);
+        // The subtitle's empty line, then 2 mm, lie between it and the first row.
+        const PrintFont subtitle = first[1]->font;
+        QCOMPARE(first[2]->baseline.y() - first[1]->baseline.y() - 2,
+            2 * measure.LineSpacingMm(subtitle) - measure.AscentMm(subtitle)
+                + measure.AscentMm(first[2]->font));
+        int pageNumbers = 0;
+        for (int p = 0; p < document.PageCount(); ++p) {
+            for (const PageText *text : Texts(document.Pages()[size_t(p)])) {
+                if (text->font.points == 8) {
+                    QCOMPARE(text->text, QString::number(p + 1));
+                    ++pageNumbers;
+                    continue;
+                }
+                const double width = measure.Wrap(text->text, text->font, 190)[0].widthMm;
+                QVERIFY(qAbs(text->baseline.x() - (10 + (190 - width) / 2)) < 1e-6);
+            }
+        }
+        QCOMPARE(pageNumbers, document.PageCount());
     }
 
     void pdfIsWrittenWholeOrNotAtAll()

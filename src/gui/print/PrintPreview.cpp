@@ -5,6 +5,7 @@
 #include "app/WindowHelpers.h"
 #include "platform/DocumentPreview.h"
 #include "print/ListDocument.h"
+#include "print/ParagraphDocument.h"
 #include "print/PdfExport.h"
 
 #include <QMainWindow>
@@ -26,4 +27,15 @@ int PrintPreview::exec()
     }
     m_preview->SetDocument(&m_document);
     return QDialog::exec();
+}
+
+void PrintPreview::ShowParagraphs(
+    App &app, const QString &caption, const TextParagraphs &paragraphs, QWidget *parent)
+{
+    PrintPreview preview(app, parent);
+    app.progress.SetBusy(true);
+    ParagraphDocument::Build(preview.Document(), paragraphs, app.session.settings.PrintFontName);
+    app.progress.SetBusy(false);
+    preview.setWindowTitle(caption);
+    preview.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/PrintDocument.h"
+#include "util/TextParagraph.h"
 
 #include <QDialog>
 
@@ -17,6 +18,11 @@ public:
 
     PrintDocument &Document() { return m_document; }
     int exec() override;
+
+    // A flowing printout (the personal list, a theme's songs): its paragraphs laid out centred
+    // under the hourglass, then shown modally under the caption, which also titles its PDF.
+    static void ShowParagraphs(App &app, const QString &caption, const TextParagraphs &paragraphs,
+        QWidget *parent = nullptr);
 
 private:
     App &m_app;
