@@ -378,5 +378,10 @@ bool PrintDocument::WritePdf(const QString &path, const QString &title) const
             return false;
         }
     }
+    // A disk that fills up shows here; the commit alone would keep the cut file.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }

@@ -1,6 +1,7 @@
 // Saved personal lists and the list printout: free slots reused, deleted lists kept as slots,
 // lists written whole or not at all, and the printout's paragraphs.
 
+#include "FileSizeLimit.h"
 #include "FixtureDrive.h"
 #include "TestFiles.h"
 #include "lists/ListPrintout.h"
@@ -9,9 +10,6 @@
 
 #include <QDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,30 +38,6 @@ QList<int> Numbers(Database &db)
         numbers.append(row.number);
     return numbers;
 }
-
-// Files above the given size cannot be written while it lives: a disk that fills half-way
-// through a save.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_handler)(int) = nullptr;
-};
 
 TextParagraph P(const QString &text, double points, bool bold = false, bool italic = false)
 {

@@ -2,6 +2,8 @@
 // anchored to their edges, tables repeating their header, and PDF files written whole or not at
 // all.
 
+#include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "print/ListDocument.h"
 #include "print/ParagraphDocument.h"
 #include "print/PrintDocument.h"
@@ -255,6 +257,14 @@ private slots:
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().startsWith("%PDF"));
+        // A disk filling half-way keeps the earlier file whole.
+        const QByteArray before = TestFiles::Bytes(path);
+        QVERIFY(before.size() > 2000);
+        {
+            FileSizeLimit limit(2000);
+            QVERIFY(!document.WritePdf(path, u"Titre"_s));
+        }
+        QCOMPARE(TestFiles::Bytes(path), before);
         QVERIFY(!document.WritePdf(dir.filePath(u"absent/chant.pdf"_s)));
         QVERIFY(!QFile::exists(dir.filePath(u"absent/chant.pdf"_s)));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"chant.pdf"_s });

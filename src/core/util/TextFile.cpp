@@ -50,7 +50,9 @@ bool TextFile::WriteLines(const QString &path, const QStringList &lines)
 bool TextFile::WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk stops half-way (full, over a quota) shows here as a
+    // short write: buffered, the write reports the whole size and the commit keeps a cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
