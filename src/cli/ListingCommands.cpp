@@ -6,6 +6,7 @@
 #include "search/SongListing.h"
 #include "session/Session.h"
 #include "util/AnsiCase.h"
+#include "util/RowOrder.h"
 
 namespace {
 
@@ -14,6 +15,17 @@ constexpr int kTitlePrefixBox = 30;
 constexpr int kKeyPrefixBox = 10;
 constexpr char kListTitlesUsage[] = "list-titles PREFIX [--page K]";
 constexpr char kListKeysUsage[] = "list-keys PREFIX [--page K]";
+
+// Rows as the window's grid shows them: kept sorted on one column.
+void PrintSorted(const CliContext &c, const QStringList &rows, int column)
+{
+    QList<QStringList> cells;
+    for (const QString &row : rows)
+        cells.append(row.split(u'\t'));
+    RowOrder::Sort(cells, column);
+    for (const QStringList &row : cells)
+        c.Out(row.join(u'\t'));
+}
 
 // What the user would have typed into the box: the words joined by one blank, in upper case,
 // no longer than the box takes.
@@ -29,8 +41,7 @@ int SearchCopyright(CliContext &c)
     QStringList texts;
     for (const AdministratorRow &row : rows)
         texts.append(row.RowText());
-    for (const QString &row : texts)
-        c.Out(row);
+    PrintSorted(c, texts, 1);
     return 0;
 }
 
@@ -50,8 +61,7 @@ int CopyrightSongs(CliContext &c)
     const QStringList rows = CopyrightSearch::SongsUnder(db, administrator,
         translation ? CopyrightSearch::Holder::Translation : CopyrightSearch::Holder::Author,
         Progress::None());
-    for (const QString &row : rows)
-        c.Out(row);
+    PrintSorted(c, rows, 0);
     return 0;
 }
 

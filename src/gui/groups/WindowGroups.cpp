@@ -4,6 +4,7 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "print/PrintWindows.h"
 #include "projection/ProjectionWindows.h"
+#include "search/SearchWindows.h"
 #include "songs/SongWindows.h"
 
 void WindowGroups::Register(App &app, MenusMDI &frame)
@@ -12,4 +13,5 @@ void WindowGroups::Register(App &app, MenusMDI &frame)
     ProjectionWindows::Register(app, &frame);
     PrintWindows::Register(app, &frame);
     MaintenanceWindows::Register(app, frame);
+    SearchWindows::Register(app);
 }
