@@ -207,6 +207,14 @@ private slots:
         SongsGuiFixture::Click(window, u"OK"_s);
         QCOMPARE(grid->RowCount(), 0);
         QCOMPARE(list->text(), u"&Lister"_s);
+        // Leaving the window after a full page: the next listing starts from the box again.
+        prefix->clear();
+        SongsGuiFixture::Click(window, u"OK"_s);
+        QCOMPARE(list->text(), u"&Poursuivre"_s);
+        DoubleClickRow(grid, 1);
+        QVERIFY(f.app().children.Find(u"VoirChant"_s));
+        f.Activate(window);
+        QCOMPARE(list->text(), u"&Lister"_s);
     }
 
     void keysAlikeInFiveCharactersAreAllListed()

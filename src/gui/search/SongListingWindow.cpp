@@ -128,8 +128,10 @@ void SongListingWindow::ListPage()
     const SongListing::Page page = SongListing::List(db, m_layout.order, m_start, progress);
     for (const QString &row : page.rows)
         m_grid->AddRow(row);
-    if (!page.rows.isEmpty())
+    if (!page.rows.isEmpty()) {
         m_prefix->setText(page.lastValue); // only shown: the next page goes on from m_start
+        m_prefix->setCursorPosition(0);
+    }
     if (page.full) {
         m_list->setText(ContinueCaption());
         m_start = page.next;
@@ -167,7 +169,10 @@ void SongListingWindow::showEvent(QShowEvent *event)
             if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
                 m_list->setText(ListCaption());
         });
-    sub->resize(sub->width(), sub->mdiArea()->viewport()->height());
+    const QSize client = sub->mdiArea()->viewport()->size();
+    const int frameWidth = sub->width() - width();
+    sub->resize(
+        std::min(client.width(), frameWidth + Twips::ToPixels(kDesignWidth)), client.height());
     WindowHelpers::CentreInMainWindow(this);
     m_prefix->setFocus();
 }
