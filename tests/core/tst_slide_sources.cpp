@@ -3,6 +3,7 @@
 // file; and the projection's list of songs read from the personal list file.
 
 #include "FixtureDrive.h"
+#include "lists/PersonalListFile.h"
 #include "projection/ProjectionList.h"
 #include "projection/SlideLoader.h"
 #include "projection/SongCfgFile.h"
@@ -22,6 +23,15 @@ class TestSlideSources : public QObject
     FixtureDrive m_drive;
     std::unique_ptr<Session> m_session;
 
+    // The songs of the personal list, as the projection takes them when it opens.
+    std::vector<ProjectionEntry> ListSongs(const QString &path) const
+    {
+        std::vector<ProjectionEntry> songs;
+        const int count = m_session->database.Counts().SongCount;
+        for (const PersonalListRow &row : PersonalListFile::LoadSongs(path, count))
+            songs.push_back({ row.key, row.title, row.number });
+        return songs;
+    }
     QString Lyrics(const QString &name) const { return m_drive.TextFolder() + u'/' + name; }
     bool Load(int song, Slide &slide, ProjectionSettings *resolved = nullptr)
     {
@@ -159,15 +169,16 @@ private slots:
     void projectionListFromThePersonalList()
     {
         const QString path = m_drive.DataFile(u"KVL-REUN"_s);
-        QStringList lines { u"Ré\tHors base\t"_s, u"Do\tPremier\t1"_s };
+        QStringList lines { u"Ré\tHors base\t"_s, u"Do\tPremier\t1"_s, u"\tPas un chant\t999"_s };
         for (int i = 0; i < 260; ++i)
             lines.append(u"\tChant\t"_s + QString::number(2 + i % 3));
         lines.append(u"\tJamais lu\t3"_s);
         QVERIFY(TextFile::WriteLines(path, lines));
 
         ProjectionList list;
-        list.Load(path);
-        QCOMPARE(list.Count(), ProjectionList::kMaxEntries); // the free-text song is left out
+        list.Load(ListSongs(path));
+        // Of the 250 rows the list holds, the free row and the number naming no song are left out.
+        QCOMPARE(list.Count(), 248);
         QCOMPARE(list.Entries().front().title, u"Premier"_s);
         QCOMPARE(list.Selected(), -1);
         QCOMPARE(list.PreviousIndex(), -1);
@@ -176,12 +187,12 @@ private slots:
         list.Select(list.Count() - 1);
         QCOMPARE(list.NextIndex(), -1);
         bool appended = false;
-        QCOMPARE(list.Record(5, u"Fa  "_s, u"Chant à nous (Nous)   "_s, &appended), 250);
+        QCOMPARE(list.Record(5, u"Fa  "_s, u"Chant à nous (Nous)   "_s, &appended), 248);
         QVERIFY(appended);
         QCOMPARE(list.Entries().back().key, u"Fa"_s);
         QCOMPARE(list.Entries().back().title, u"Chant à nous (Nous)"_s);
         QCOMPARE(list.Entries().back().number, u"5"_s);
-        QCOMPARE(list.PreviousIndex(), 249);
+        QCOMPARE(list.PreviousIndex(), 247);
 
         // A song listed twice: the selected entry stays selected, so stepping goes on from it.
         list.Select(4); // song 2 again (entries 1, 4, 7... hold song 2)
@@ -192,7 +203,7 @@ private slots:
         QCOMPARE(list.Record(2, {}, {}), 1);
 
         QFile::remove(path);
-        list.Load(path);
+        list.Load(ListSongs(path));
         QCOMPARE(list.Count(), 0);
         QVERIFY(QFile::exists(path)); // created empty
         QCOMPARE(list.NextIndex(), -1);

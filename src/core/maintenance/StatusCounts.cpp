@@ -7,24 +7,6 @@
 
 #include <QFile>
 
-namespace {
-
-// A saved list's name starting with two backslashes marks a deleted list.
-constexpr QByteArrayView kDeletedListMark = "\\\\";
-
-} // namespace
-
-int StatusCounts::CountSavedLists(Database &db)
-{
-    const RecordArray<DataFile::Lst> lists(db);
-    int count = 0;
-    for (qint64 i = 1; i <= lists.Count(); ++i) {
-        if (!lists.Bytes(i).startsWith(kDeletedListMark))
-            ++count;
-    }
-    return count;
-}
-
 int StatusCounts::CountPublisherSongs(Database &db, const Step &afterEachSong)
 {
     const RecordArray<DataFile::Cht> songs(db);

@@ -12,8 +12,6 @@ class StatusCounts
 public:
     using Step = std::function<void(int countSoFar)>;
 
-    // Saved lists in use: records of KVL-LST whose first two characters are not two backslashes.
-    static int CountSavedLists(Database &db);
     // Songs supplied by the publisher (series letter other than "S"); the step runs after each
     // song read.
     static int CountPublisherSongs(Database &db, const Step &afterEachSong = {});

@@ -2,7 +2,6 @@
 
 #include "records/RecordBytes.h"
 #include "util/NumberText.h"
-#include "util/TextFile.h"
 
 int ProjectionEntry::Song() const
 {
@@ -12,23 +11,10 @@ int ProjectionEntry::Song() const
     return value && *value > 0 ? *value : 0;
 }
 
-void ProjectionList::Load(const QString &personalListPath)
+void ProjectionList::Load(std::vector<ProjectionEntry> songs)
 {
     Clear();
-    TextFile::CreateIfMissing(personalListPath);
-    const QStringList lines = TextFile::ReadLines(personalListPath).value_or(QStringList());
-    for (const QString &line : lines) {
-        if (Count() >= kMaxEntries)
-            break;
-        const QStringList cells = line.split(u'\t');
-        ProjectionEntry entry;
-        entry.key = cells.value(0);
-        entry.title = cells.value(1);
-        entry.number = cells.value(2);
-        // A song typed as free text, outside the database, cannot be projected.
-        if (!entry.number.isEmpty())
-            m_entries.push_back(entry);
-    }
+    m_entries = std::move(songs);
 }
 
 void ProjectionList::Clear()

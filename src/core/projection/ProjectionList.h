@@ -15,16 +15,14 @@ struct ProjectionEntry
     int Song() const;
 };
 
-// The songs the operator steps through during a meeting: the personal list read when the
-// projection opens (250 entries at most, songs outside the database left out), plus every other
-// song drawn meanwhile. The entry of the song on screen is the selected one. Never written back.
+// The songs the operator steps through during a meeting: the songs of the personal list when the
+// projection opens, plus every other song drawn meanwhile. The entry of the song on screen is the
+// selected one. Never written back.
 class ProjectionList
 {
 public:
-    static constexpr int kMaxEntries = 250;
-
-    // Creates the file empty when it is missing; nothing is selected afterwards.
-    void Load(const QString &personalListPath);
+    // The songs of the personal list, in list order; nothing is selected afterwards.
+    void Load(std::vector<ProjectionEntry> songs);
     void Clear();
 
     const std::vector<ProjectionEntry> &Entries() const { return m_entries; }

@@ -29,7 +29,8 @@ QString NameOf(Command command)
         "ChercherTexte", "ChercherCopyright", "ChantsTrouves", "ImprimerChantsTrouves",
         "ListerTitres", "ListerCles", "ListesPersonnalisees", "GererRecueils", "ChantsRecueil",
         "RecueilsEtChants", "GererThemes", "ChantsTheme", "ThemesEtChants", "Cascade", "ToutFermer",
-        "TransfertTexte", "EtatBase", "SurInternet", "APropos", "ImprimerChant", "ChantEtThemes" };
+        "TransfertTexte", "EtatBase", "SurInternet", "APropos", "ImprimerChant", "ChantEtThemes",
+        "ImprimerReunion" };
     const auto index = std::size_t(command);
     return index < std::size(names) ? QString::fromLatin1(names[index]) : QString();
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Every command of the main window's menus, its toolbar and the song popup menu. A command is
+// Every command of the main window's menus, its toolbar, the song popup menu, and the window
+// buttons that open a window of another group. A command is
 // available once the window or dialog that carries it out has been given to the router.
 enum class Command {
     // "&Initialisation"
@@ -50,6 +51,8 @@ enum class Command {
     // Song popup menu only
     ImprimerChant,
     ChantEtThemes,
+    // A window's button only: the saved-lists dialog of the personal list window
+    ImprimerReunion,
 };
 
 // How a command treats the database while a window edits it.

@@ -1,8 +1,8 @@
 #include "app/PersonalListAdder.h"
 
 #include "app/App.h"
+#include "lists/PersonalListFile.h"
 #include "songs/SongTexts.h"
-#include "util/TextFile.h"
 
 void PersonalListAdder::AddToPersonalList(App &app)
 {
@@ -15,13 +15,11 @@ void PersonalListAdder::AddToPersonalList(App &app)
         const PromptAnswer answer = app.prompter().Ask(
             QStringLiteral("Ajouter\r\n") + row, PromptButtons::YesNoCancel, 1, caption);
         if (answer == PromptAnswer::Yes && !row.isEmpty()) {
-            const QString key = session.database.ReadSong(song).value_or(ChantRecord()).Cle;
-            const QString path = session.folders.DataFile(QStringLiteral("KVL-REUN"));
-            QStringList lines = TextFile::ReadLines(path).value_or(QStringList());
-            lines.append(key + u'\t' + row);
-            if (!TextFile::WriteLines(path, lines))
-                app.prompter().Error(
-                    QStringLiteral("Impossible d'enregistrer la liste personnalisée."));
+            const FileResult appended
+                = PersonalListFile::Append(PersonalListFile::PathIn(session.folders),
+                    { PersonalListRow::OfSong(session.database, song) });
+            if (!appended.Ok())
+                app.prompter().Error(appended.Message());
         }
     }
     emit app.personalListChanged();

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/WindowLook.h"
+#include "lists/SavedLists.h"
 #include "maintenance/StatusCounts.h"
 #include "platform/DialogFrame.h"
 #include "platform/Twips.h"
@@ -48,7 +49,7 @@ Etat::Etat(App &app, QWidget *parent)
     Session &session = app.session;
     const DatabaseCounts &counts = session.database.Counts();
     m_others->setText(WindowLook::LabelText(StatusCounts::OtherCountsText(
-        StatusCounts::CountSavedLists(session.database), counts.SongbookCount, counts.ThemeCount)));
+        int(SavedLists::Rows(session.database).size()), counts.SongbookCount, counts.ThemeCount)));
     setFixedWidth(Twips::ToPixels(7200));
     FitHeight();
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Feuille_PopUpMenus.h"
+#include "lists/PersonalListFile.h"
 #include "print/Config_Impression_Cht.h"
 #include "projection/ConfigurationChant.h"
 #include "projection/ControlColumn.h"
@@ -19,6 +20,21 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// The songs of the personal list are where the operator steps through the meeting.
+std::vector<ProjectionEntry> PersonalListSongs(Session &session)
+{
+    std::vector<ProjectionEntry> songs;
+    const PersonalListRows rows = PersonalListFile::LoadSongs(
+        PersonalListFile::PathIn(session.folders), session.database.Counts().SongCount);
+    for (const PersonalListRow &row : rows)
+        songs.push_back({ row.key, row.title, row.number });
+    return songs;
+}
+
+} // namespace
 
 RETROPROJECTION::RETROPROJECTION(App &app, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -66,7 +82,7 @@ void RETROPROJECTION::Load()
     QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
-    m_list.Load(m_app.session.folders.DataFile(QStringLiteral("KVL-REUN")));
+    m_list.Load(PersonalListSongs(m_app.session));
     RefreshPopupEntries();
     const ProjectionSettings global = ProjectionSettings::Global(m_app.session.settings);
     m_diapo->LoadPicture(PictureFile(global.picturePath));
