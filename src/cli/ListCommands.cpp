@@ -157,6 +157,15 @@ CliHandler RowCommand(const char *usage, int (PersonalList::*operation)(int))
     };
 }
 
+int Sort(CliContext &c)
+{
+    PersonalList list;
+    if (!Load(c, list))
+        return 1;
+    list.SortByTitle();
+    return Save(c, list);
+}
+
 int Clear(CliContext &c)
 {
     PersonalList list;
@@ -193,6 +202,7 @@ const CliCommand kDown(
     "list-down", "list-down ROW", RowCommand("list-down ROW", &PersonalList::MoveDown));
 const CliCommand kRemove(
     "list-remove", "list-remove ROW", RowCommand("list-remove ROW", &PersonalList::Remove));
+const CliCommand kSort("list-sort", "list-sort", Sort);
 const CliCommand kClear("list-clear", "list-clear", Clear);
 const CliCommand kTransfer("list-transfer", "list-transfer FILE", Transfer);
 

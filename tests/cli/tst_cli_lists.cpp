@@ -45,6 +45,11 @@ private slots:
         QCOMPARE(missing.code, 1);
         QCOMPARE(missing.err, u"Un N° de Chant doit être compris entre 1 et 3\n"_s);
         QCOMPARE(Run({ u"list-show"_s }).out.count(u'\n'), 4);
+
+        QCOMPARE(Run({ u"list-sort"_s }).code, 0);
+        QCOMPARE(ListBytes(),
+            QByteArray("Sol\tAMOUR      (Paul)\t2\r\nR\xE9\tGR\xC2"
+                       "CE      (Martin)\t1\r\nDo\tLIBRE\t\r\n"));
     }
 
     void rowCommands_data()

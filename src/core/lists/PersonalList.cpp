@@ -2,6 +2,7 @@
 
 #include "settings/ListSettings.h"
 #include "util/NumberText.h"
+#include "util/RowOrder.h"
 
 #include <algorithm>
 
@@ -77,6 +78,14 @@ int PersonalList::Remove(int row)
         return -1;
     m_rows.removeAt(row);
     return std::min(row, Count() - 1);
+}
+
+void PersonalList::SortByTitle()
+{
+    std::stable_sort(
+        m_rows.begin(), m_rows.end(), [](const PersonalListRow &a, const PersonalListRow &b) {
+            return RowOrder::Less(a.title, b.title);
+        });
 }
 
 void PersonalList::Clear(ListSettings &listSettings)

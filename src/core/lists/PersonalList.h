@@ -43,6 +43,8 @@ public:
     // Removes a row; the row to select afterwards (the one that took its place, else the new
     // last row), -1 when the list is empty.
     int Remove(int row);
+    // Sorts the rows by title in the row order of song grids; equal titles keep their order.
+    void SortByTitle();
     // Empties the list and gives it back the title of a new list, no subtitle and no saved list.
     void Clear(ListSettings &listSettings);
 
