@@ -3,6 +3,7 @@
 #include "util/Cp1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 QStringList TextFile::SplitLines(QByteArrayView bytes)
@@ -49,6 +50,12 @@ bool TextFile::WriteLines(const QString &path, const QStringList &lines)
 
 bool TextFile::WriteBytes(const QString &path, const QByteArray &bytes)
 {
+    // Renaming a new file over a read-only one would succeed: the file itself is asked first.
+    if (QFileInfo::exists(path)) {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+    }
     QSaveFile file(path);
     // Unbuffered, so that a write the disk stops half-way (full, over a quota) shows here as a
     // short write: buffered, the write reports the whole size and the commit keeps a cut file.

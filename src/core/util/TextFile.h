@@ -16,6 +16,8 @@ public:
     static QByteArray JoinLines(const QStringList &lines);
     // Nothing when the file cannot be opened.
     static std::optional<QStringList> ReadLines(const QString &path);
+    // False, and the file left as it was, when it cannot be written whole: read-only, a folder
+    // in its place, a disk that fills up half-way.
     static bool WriteLines(const QString &path, const QStringList &lines);
     static bool WriteBytes(const QString &path, const QByteArray &bytes);
     // Creates an empty file when none exists; an existing file is left untouched.
