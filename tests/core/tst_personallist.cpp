@@ -52,8 +52,8 @@ private slots:
         QTest::newRow("bytes 0x80 to 0xFF kept")
             << QByteArray("\x80\x9D\tC\xC9\xFF\x81\t\r\n") << 1 << u"\u20AC\u009D|CÉÿ\u0081|"_s
             << QByteArray("\x80\x9D\tC\xC9\xFF\x81\t\r\n");
-        QTest::newRow("four fields") << QByteArray("Ré\tA\t1\tde trop\r\n") << 1 << u"Ré|A|1"_s
-                                     << QByteArray("Ré\tA\t1\r\n");
+        QTest::newRow("four fields") << QByteArray("R\xE9\tA\t1\tde trop\r\n") << 1 << u"Ré|A|1"_s
+                                     << QByteArray("R\xE9\tA\t1\r\n");
         QTest::newRow("empty lines and no tabs")
             << QByteArray("\r\n\r\nSEUL\r\n") << 3 << u"SEUL||"_s
             << QByteArray("\t\t\r\n\t\t\r\nSEUL\t\t\r\n");
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(folder.Message().startsWith(u"Impossible de lire le fichier "_s));
         QVERIFY(QDir(dir.path()).rmdir(u"KVL-REUN.RVX"_s));
 
-        TestFiles::Write(path, "Do\tGARDÉ\t2\r\n");
+        TestFiles::Write(path, "Do\tGARD\xC9\t2\r\n");
         QFile(path).setPermissions(QFileDevice::ReadOwner);
         Unprivileged user(dir.path());
         if (!user.Active())
@@ -199,176 +199,176 @@ private slots:
         QCOMPARE(row.title, u"AMOUR      (Auteur A)"_s);
         QCOMPARE(row.number, u"1"_s);
     }
+
+    void movesAtBothEnds_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("landed");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("first up stays") << true << 0 << 0 << u"ABC"_s;
+        QTest::newRow("last down stays") << false << 2 << 2 << u"ABC"_s;
+        QTest::newRow("last up") << true << 2 << 1 << u"ACB"_s;
+        QTest::newRow("first down") << false << 0 << 1 << u"BAC"_s;
+    }
+
+    void movesAtBothEnds()
+    {
+        QFETCH(bool, up);
+        QFETCH(int, row);
+        QFETCH(int, landed);
+        QFETCH(QString, order);
+        PersonalList list;
+        for (const char *title : { "A", "B", "C" })
+            list.Rows().append({ {}, QString::fromLatin1(title), {} });
+        QCOMPARE(up ? list.MoveUp(row) : list.MoveDown(row), landed);
+        QString titles;
+        for (const PersonalListRow &r : list.Rows())
+            titles += r.title;
+        QCOMPARE(titles, order);
+    }
+
+    void removingSelectsTheNextRowOrTheNewLast()
+    {
+        PersonalList list;
+        list.Rows() = { { {}, u"A"_s, {} }, { {}, u"B"_s, {} }, { {}, u"C"_s, {} } };
+        QCOMPARE(list.Remove(1), 1);
+        QCOMPARE(list.Remove(1), 0);
+        QCOMPARE(list.Remove(5), -1);
+        QCOMPARE(list.Remove(0), -1);
+        QCOMPARE(list.Count(), 0);
+    }
+
+    void freeRowsAndKeys()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"AMOUR"_s, u"Auteur A"_s, u"Sol"_s));
+        const std::unique_ptr<Session> session = drive.Open();
+        const QByteArray songs = TestFiles::Bytes(drive.DataFile(u"KVL-CHT"_s));
+        PersonalList list;
+        QVERIFY(list.AddSong(session->database, 1));
+        QCOMPARE(list.AddFree(), 1);
+        // A database song's key changes in the list only; its title cannot be typed over.
+        QVERIFY(!list.TitleEditable(0));
+        list.SetKey(0, u"la\tmineur"_s);
+        list.SetTitle(0, u"autre"_s);
+        QVERIFY(list.TitleEditable(1));
+        const QString path = drive.DataFile(u"KVL-REUN"_s);
+        QVERIFY(PersonalListFile::Save(path, list.Rows()).Ok());
+        // A free row left empty is two tabs.
+        QCOMPARE(
+            TestFiles::Bytes(path), QByteArray("la mineur\tAMOUR      (Auteur A)\t1\r\n\t\t\r\n"));
+        QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-CHT"_s)), songs);
+
+        list.Rows().resize(PersonalList::kMaxRows);
+        QVERIFY(!list.AddSong(session->database, 1));
+        QCOMPARE(list.AddFree(), -1);
+        QCOMPARE(list.Count(), PersonalList::kMaxRows);
+    }
+
+    void clearingGivesANewList()
+    {
+        PersonalList list;
+        list.Rows().append({ {}, u"A"_s, {} });
+        ListSettings settings;
+        settings.ListTitle = u"CULTE"_s;
+        settings.ListSubtitle = u"Soir"_s;
+        settings.SavedListNumber = 3;
+        list.Clear(settings);
+        QCOMPARE(list.Count(), 0);
+        QCOMPARE(settings.ListTitle, u"NOUVELLE LISTE PERSONNALISEE"_s);
+        QCOMPARE(settings.ListSubtitle, QString());
+        QCOMPARE(settings.SavedListNumber, 0);
+    }
+
+    void searchAndAdd_data()
+    {
+        using A = PersonalListSearch::Answer;
+        QTest::addColumn<QList<A>>("answers");
+        QTest::addColumn<QList<bool>>("goOn");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QList<int>>("added");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("asked");
+        const int finished = int(PersonalListSearch::End::Finished);
+        const int stopped = int(PersonalListSearch::End::Stopped);
+        QTest::newRow("no, then yes twice")
+            << QList { A::No, A::Yes, A::Yes } << QList { true, true } << 0 << QList { 3, 4 }
+            << finished << 3;
+        QTest::newRow("cancel") << QList { A::Yes, A::Cancel } << QList { true } << 0 << QList { 1 }
+                                << stopped << 2;
+        QTest::newRow("do not go on")
+            << QList { A::Yes } << QList { false } << 0 << QList { 1 } << stopped << 1;
+        QTest::newRow("251st row") << QList { A::No, A::Yes } << QList<bool>() << 250
+                                   << QList<int>() << int(PersonalListSearch::End::Full) << 2;
+    }
+
+    void searchAndAdd()
+    {
+        using A = PersonalListSearch::Answer;
+        QFETCH(QList<A>, answers);
+        QFETCH(QList<bool>, goOn);
+        QFETCH(int, before);
+        QFETCH(QList<int>, added);
+        QFETCH(int, end);
+        QFETCH(int, asked);
+        FixtureDrive drive;
+        for (const char *title : { "GRÂCE INFINIE", "AMOUR", "GRACE", "LA GRÂCE", "GRAS" })
+            drive.AddSong(FixtureDrive::Song(QString::fromUtf8(title)));
+        const std::unique_ptr<Session> session = drive.Open();
+        PersonalList list;
+        list.Rows().resize(before);
+        QStringList questions;
+        PersonalListSearch::Questions q;
+        q.add = [&](const QString &question) {
+            questions.append(question);
+            return answers.value(questions.size() - 1, A::No);
+        };
+        q.goOn = [&] { return goOn.isEmpty() ? true : goOn.takeFirst(); };
+        QCOMPARE(int(PersonalListSearch::SearchAndAdd(
+                     session->database, list, u"GRACE"_s, Progress::None(), q)),
+            end);
+        QCOMPARE(questions.size(), asked);
+        QCOMPARE(questions.first(), u"Ajouter le chant : GRÂCE INFINIE"_s.leftJustified(84));
+        QList<int> songs;
+        for (const PersonalListRow &row : list.Rows().sliced(before))
+            songs.append(row.Song(5));
+        QCOMPARE(songs, added);
+        QVERIFY(goOn.isEmpty());
+    }
+
+    void offerOfTheFoundSongs()
+    {
+        FixtureDrive drive;
+        for (const char *title : { "UN", "DEUX", "TROIS" })
+            drive.AddSong(FixtureDrive::Song(QString::fromLatin1(title)));
+        const std::unique_ptr<Session> session = drive.Open();
+        FoundSongs found;
+        for (int song : { 3, 1, 2 })
+            found.AddFoundSong(song);
+        PersonalList list;
+        QStringList asked;
+        const QList answers { PersonalListSearch::Answer::Yes, PersonalListSearch::Answer::No,
+            PersonalListSearch::Answer::Cancel };
+        PersonalListSearch::OfferFoundSongs(session->database, list, found, [&](const QString &q) {
+            asked.append(q);
+            return answers[asked.size() - 1];
+        });
+        QCOMPARE(asked.first(), u"Ajouter\r\nTROIS\t3"_s);
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(list.Count(), 1);
+        QCOMPARE(list.Rows().first().number, u"3"_s);
+
+        // A full list is offered nothing.
+        list.Rows().resize(PersonalList::kMaxRows);
+        asked.clear();
+        PersonalListSearch::OfferFoundSongs(session->database, list, found, [&](const QString &q) {
+            asked.append(q);
+            return PersonalListSearch::Answer::Yes;
+        });
+        QVERIFY(asked.isEmpty());
+    }
 };
-
-void movesAtBothEnds_data()
-{
-    QTest::addColumn<bool>("up");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("landed");
-    QTest::addColumn<QString>("order");
-    QTest::newRow("first up stays") << true << 0 << 0 << u"ABC"_s;
-    QTest::newRow("last down stays") << false << 2 << 2 << u"ABC"_s;
-    QTest::newRow("last up") << true << 2 << 1 << u"ACB"_s;
-    QTest::newRow("first down") << false << 0 << 1 << u"BAC"_s;
-}
-
-void movesAtBothEnds()
-{
-    QFETCH(bool, up);
-    QFETCH(int, row);
-    QFETCH(int, landed);
-    QFETCH(QString, order);
-    PersonalList list;
-    for (const char *title : { "A", "B", "C" })
-        list.Rows().append({ {}, QString::fromLatin1(title), {} });
-    QCOMPARE(up ? list.MoveUp(row) : list.MoveDown(row), landed);
-    QString titles;
-    for (const PersonalListRow &r : list.Rows())
-        titles += r.title;
-    QCOMPARE(titles, order);
-}
-
-void removingSelectsTheNextRowOrTheNewLast()
-{
-    PersonalList list;
-    list.Rows() = { { {}, u"A"_s, {} }, { {}, u"B"_s, {} }, { {}, u"C"_s, {} } };
-    QCOMPARE(list.Remove(1), 1);
-    QCOMPARE(list.Remove(1), 0);
-    QCOMPARE(list.Remove(5), -1);
-    QCOMPARE(list.Remove(0), -1);
-    QCOMPARE(list.Count(), 0);
-}
-
-void freeRowsAndKeys()
-{
-    FixtureDrive drive;
-    drive.AddSong(FixtureDrive::Song(u"AMOUR"_s, u"Auteur A"_s, u"Sol"_s));
-    const std::unique_ptr<Session> session = drive.Open();
-    const QByteArray songs = TestFiles::Bytes(drive.DataFile(u"KVL-CHT"_s));
-    PersonalList list;
-    QVERIFY(list.AddSong(session->database, 1));
-    QCOMPARE(list.AddFree(), 1);
-    // A database song's key changes in the list only; its title cannot be typed over.
-    QVERIFY(!list.TitleEditable(0));
-    list.SetKey(0, u"la\tmineur"_s);
-    list.SetTitle(0, u"autre"_s);
-    QVERIFY(list.TitleEditable(1));
-    const QString path = drive.DataFile(u"KVL-REUN"_s);
-    QVERIFY(PersonalListFile::Save(path, list.Rows()).Ok());
-    // A free row left empty is two tabs.
-    QCOMPARE(TestFiles::Bytes(path), QByteArray("la mineur\tAMOUR      (Auteur A)\t1\r\n\t\t\r\n"));
-    QCOMPARE(TestFiles::Bytes(drive.DataFile(u"KVL-CHT"_s)), songs);
-
-    list.Rows().resize(PersonalList::kMaxRows);
-    QVERIFY(!list.AddSong(session->database, 1));
-    QCOMPARE(list.AddFree(), -1);
-    QCOMPARE(list.Count(), PersonalList::kMaxRows);
-}
-
-void clearingGivesANewList()
-{
-    PersonalList list;
-    list.Rows().append({ {}, u"A"_s, {} });
-    ListSettings settings;
-    settings.ListTitle = u"CULTE"_s;
-    settings.ListSubtitle = u"Soir"_s;
-    settings.SavedListNumber = 3;
-    list.Clear(settings);
-    QCOMPARE(list.Count(), 0);
-    QCOMPARE(settings.ListTitle, u"NOUVELLE LISTE PERSONNALISEE"_s);
-    QCOMPARE(settings.ListSubtitle, QString());
-    QCOMPARE(settings.SavedListNumber, 0);
-}
-
-void searchAndAdd_data()
-{
-    using A = PersonalListSearch::Answer;
-    QTest::addColumn<QList<A>>("answers");
-    QTest::addColumn<QList<bool>>("goOn");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<QList<int>>("added");
-    QTest::addColumn<int>("end");
-    QTest::addColumn<int>("asked");
-    const int finished = int(PersonalListSearch::End::Finished);
-    const int stopped = int(PersonalListSearch::End::Stopped);
-    QTest::newRow("no, then yes twice") << QList { A::No, A::Yes, A::Yes } << QList { true, true }
-                                        << 0 << QList { 3, 4 } << finished << 3;
-    QTest::newRow("cancel") << QList { A::Yes, A::Cancel } << QList { true } << 0 << QList { 1 }
-                            << stopped << 2;
-    QTest::newRow("do not go on") << QList { A::Yes } << QList { false } << 0 << QList { 1 }
-                                  << stopped << 1;
-    QTest::newRow("251st row") << QList { A::No, A::Yes } << QList<bool>() << 250 << QList<int>()
-                               << int(PersonalListSearch::End::Full) << 2;
-}
-
-void searchAndAdd()
-{
-    using A = PersonalListSearch::Answer;
-    QFETCH(QList<A>, answers);
-    QFETCH(QList<bool>, goOn);
-    QFETCH(int, before);
-    QFETCH(QList<int>, added);
-    QFETCH(int, end);
-    QFETCH(int, asked);
-    FixtureDrive drive;
-    for (const char *title : { "GRÂCE INFINIE", "AMOUR", "GRACE", "LA GRÂCE", "GRAS" })
-        drive.AddSong(FixtureDrive::Song(QString::fromUtf8(title)));
-    const std::unique_ptr<Session> session = drive.Open();
-    PersonalList list;
-    list.Rows().resize(before);
-    QStringList questions;
-    PersonalListSearch::Questions q;
-    q.add = [&](const QString &question) {
-        questions.append(question);
-        return answers.value(questions.size() - 1, A::No);
-    };
-    q.goOn = [&] { return goOn.isEmpty() ? true : goOn.takeFirst(); };
-    QCOMPARE(int(PersonalListSearch::SearchAndAdd(
-                 session->database, list, u"GRACE"_s, Progress::None(), q)),
-        end);
-    QCOMPARE(questions.size(), asked);
-    QCOMPARE(questions.first(), u"Ajouter le chant : GRÂCE INFINIE"_s.leftJustified(84));
-    QList<int> songs;
-    for (const PersonalListRow &row : list.Rows().sliced(before))
-        songs.append(row.Song(5));
-    QCOMPARE(songs, added);
-    QVERIFY(goOn.isEmpty());
-}
-
-void offerOfTheFoundSongs()
-{
-    FixtureDrive drive;
-    for (const char *title : { "UN", "DEUX", "TROIS" })
-        drive.AddSong(FixtureDrive::Song(QString::fromLatin1(title)));
-    const std::unique_ptr<Session> session = drive.Open();
-    FoundSongs found;
-    for (int song : { 3, 1, 2 })
-        found.AddFoundSong(song);
-    PersonalList list;
-    QStringList asked;
-    const QList answers { PersonalListSearch::Answer::Yes, PersonalListSearch::Answer::No,
-        PersonalListSearch::Answer::Cancel };
-    PersonalListSearch::OfferFoundSongs(session->database, list, found, [&](const QString &q) {
-        asked.append(q);
-        return answers[asked.size() - 1];
-    });
-    QCOMPARE(asked.first(), u"Ajouter\r\nTROIS\t3"_s);
-    QCOMPARE(asked.size(), 3);
-    QCOMPARE(list.Count(), 1);
-    QCOMPARE(list.Rows().first().number, u"3"_s);
-
-    // A full list is offered nothing.
-    list.Rows().resize(PersonalList::kMaxRows);
-    asked.clear();
-    PersonalListSearch::OfferFoundSongs(session->database, list, found, [&](const QString &q) {
-        asked.append(q);
-        return PersonalListSearch::Answer::Yes;
-    });
-    QVERIFY(asked.isEmpty());
-}
-}
-;
 
 QTEST_GUILESS_MAIN(TestPersonalList)
 #include "tst_personallist.moc"
