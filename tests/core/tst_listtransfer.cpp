@@ -134,8 +134,6 @@ private slots:
         bool appended = true;
         {
             FileSizeLimit fullDisk(4096);
-            if (!fullDisk.Active())
-                QSKIP("no file size limit here");
             saved = PersonalListFile::Save(list, rows).Ok();
             transferred = ListTransfer::Write(m_session->database, rows, text, Progress::None());
             appended = PersonalListFile::Append(list, rows).Ok();
