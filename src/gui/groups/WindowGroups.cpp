@@ -1,6 +1,7 @@
 #include "groups/WindowGroups.h"
 
 #include "app/MenusMDI.h"
+#include "lists/ListWindows.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "print/PrintWindows.h"
 #include "projection/ProjectionWindows.h"
@@ -14,4 +15,5 @@ void WindowGroups::Register(App &app, MenusMDI &frame)
     PrintWindows::Register(app, &frame);
     MaintenanceWindows::Register(app, frame);
     SearchWindows::Register(app);
+    ListWindows::Register(app);
 }
