@@ -37,8 +37,9 @@ class TestReunionShots : public QObject
         QVERIFY(run.Start());
         App &app = run.app();
         PersonalList list;
+        const int songs = app.session.database.Counts().SongCount;
         for (int i = 0; i < 19; ++i)
-            list.AddSong(app.session.database, 1 + i * 7);
+            list.AddSong(app.session.database, 1 + i * 7 % songs);
         list.Rows().insert(3, { u"Mi"_s, u"CHANT D'ENVOI (HORS BASE)"_s, {} });
         QVERIFY(PersonalListFile::Save(PersonalListFile::PathIn(app.session.folders), list.Rows())
                     .Ok());

@@ -37,7 +37,7 @@ Reunion::Reunion(App &app, QWidget *parent)
     , m_editor(new ReunionEditor(*m_c.listeChants, m_list, app.session.shared))
 {
     setObjectName(QString::fromLatin1(kName));
-    resize(Twips::ToPixels(kWidth, kMinimumHeight));
+    resize(Twips::ToPixels(m_c.WidthTwips(kWidth), kMinimumHeight));
     ConnectControls();
     ConnectGrid();
     WatchKeys();
@@ -122,7 +122,9 @@ void Reunion::showEvent(QShowEvent *event)
         const QSize frame = sub->size() - size();
         const int tall = std::max(
             sub->mdiArea()->viewport()->height(), Twips::ToPixels(kMinimumHeight) + frame.height());
-        sub->setFixedSize(Twips::ToPixels(kWidth) + frame.width(), tall);
+        // The captions' widths are known once the window is shown.
+        const int wide = Twips::ToPixels(m_c.WidthTwips(kWidth));
+        sub->setFixedSize(wide + frame.width(), tall);
         WindowHelpers::CentreInMainWindow(this);
     }
 }

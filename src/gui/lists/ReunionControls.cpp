@@ -18,6 +18,8 @@ constexpr int kMargin = 120;
 constexpr int kGridTop = 840;
 constexpr int kFrameHeight = 960;
 constexpr int kButtonHeight = 375;
+// Pixels between two buttons of a row.
+constexpr int kGap = 4;
 constexpr int kExtractLength = 40;
 constexpr int kKeyTwips = 1000;
 constexpr int kNumberTwips = 800;
@@ -32,13 +34,36 @@ void Place(QWidget *widget, int left, int top, int width, int height)
         QRect(QPoint(Twips::ToPixels(left), Twips::ToPixels(top)), Twips::ToPixels(width, height)));
 }
 
-QPushButton *Button(QWidget *frame, const char *name, const QString &caption, QRect twips)
+QPushButton *Button(QWidget *frame, const char *name, const QString &caption)
 {
     auto *button = new QPushButton(caption, frame);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
-    Place(button, twips.x(), twips.y(), twips.width(), twips.height());
     return button;
+}
+
+// The buttons side by side over the width, each at least as wide as its caption needs.
+void PlaceRow(const QList<QPushButton *> &buttons, int top, int width)
+{
+    int needed = 0;
+    for (QPushButton *button : buttons)
+        needed += button->sizeHint().width();
+    const int gaps = kGap * int(buttons.size() - 1);
+    const int extra = std::max(0, width - needed - gaps) / int(buttons.size());
+    int left = 0;
+    for (QPushButton *button : buttons) {
+        const int w = button->sizeHint().width() + extra;
+        button->setGeometry(left, top, w, Twips::ToPixels(kButtonHeight));
+        left += w + kGap;
+    }
+}
+
+int RowWidth(const QList<QPushButton *> &buttons)
+{
+    int width = kGap * int(buttons.size() - 1);
+    for (QPushButton *button : buttons)
+        width += button->sizeHint().width();
+    return width;
 }
 
 } // namespace
@@ -69,31 +94,41 @@ ReunionControls::ReunionControls(QWidget *window)
     listeChants->SetHeaderColour(WinColour::FromColor(window->palette().color(QPalette::Window)));
     listeChants->SetSelection(Grid::Selection::Single);
     boutons->setObjectName(QStringLiteral("Boutons"));
-    const int row2 = 500;
-    inverserP = Button(boutons, "InverserP", QStringLiteral("&Monter"), { 0, 60, 1440, 375 });
-    inverserS = Button(boutons, "InverserS", QStringLiteral("&Descendre"), { 1500, 60, 1440, 375 });
-    ordreAlpha = Button(
-        boutons, "OrdreAlpha", QStringLiteral("&Ordre alphabétique"), { 3000, 60, 2100, 375 });
-    enlever
-        = Button(boutons, "Enlever", QStringLiteral("&Enlever (Suppr)"), { 5160, 60, 1980, 375 });
-    toutEnlever
-        = Button(boutons, "ToutEnlever", QStringLiteral("&Tout enlever"), { 7200, 60, 2160, 375 });
-    horsBase = Button(boutons, "HorsBase",
-        QStringLiteral("Ajouter un chant hors de la base de données"), { 0, row2, 3600, 375 });
-    imprimerListe = Button(boutons, "ImprimerListe",
-        QStringLiteral("&Imprimer / Gérer les listes personnalisées"), { 3660, row2, 3480, 375 });
+    inverserP = Button(boutons, "InverserP", QStringLiteral("&Monter"));
+    inverserS = Button(boutons, "InverserS", QStringLiteral("&Descendre"));
+    ordreAlpha = Button(boutons, "OrdreAlpha", QStringLiteral("&Ordre alphabétique"));
+    enlever = Button(boutons, "Enlever", QStringLiteral("&Enlever (Suppr)"));
+    toutEnlever = Button(boutons, "ToutEnlever", QStringLiteral("&Tout enlever"));
+    horsBase = Button(
+        boutons, "HorsBase", QStringLiteral("Ajouter un chant hors de la base de données"));
+    imprimerListe = Button(
+        boutons, "ImprimerListe", QStringLiteral("&Imprimer / Gérer les listes personnalisées"));
     QPalette yellow = imprimerListe->palette();
     yellow.setColor(QPalette::Button, WinColour::ToColor(kLightYellow));
     imprimerListe->setPalette(yellow);
-    fichierTexte = Button(
-        boutons, "Fichier_Texte", QStringLiteral("Fichier texte"), { 7200, row2, 1080, 375 });
-    quitter = Button(boutons, "Quitter", QStringLiteral("&Fermer"), { 8340, row2, 1020, 375 });
+    fichierTexte = Button(boutons, "Fichier_Texte", QStringLiteral("Fichier texte"));
+    quitter = Button(boutons, "Quitter", QStringLiteral("&Fermer"));
 }
 
 QList<QPushButton *> ReunionControls::Buttons() const
 {
-    return { inverserP, inverserS, ordreAlpha, enlever, toutEnlever, horsBase, imprimerListe,
-        fichierTexte, quitter };
+    return FirstRow() + SecondRow();
+}
+
+QList<QPushButton *> ReunionControls::FirstRow() const
+{
+    return { inverserP, inverserS, ordreAlpha, enlever, toutEnlever };
+}
+
+QList<QPushButton *> ReunionControls::SecondRow() const
+{
+    return { horsBase, imprimerListe, fichierTexte, quitter };
+}
+
+int ReunionControls::WidthTwips(int designTwips) const
+{
+    const int buttons = std::max(RowWidth(FirstRow()), RowWidth(SecondRow()));
+    return std::max(designTwips, Twips::FromPixels(buttons) + 2 * kMargin);
 }
 
 void ReunionControls::Arrange(int width, int height)
@@ -106,6 +141,8 @@ void ReunionControls::Arrange(int width, int height)
     const int frameTop = height - kFrameHeight - kMargin / 2;
     Place(boutons, kMargin, frameTop, inner, kFrameHeight);
     Place(listeChants, kMargin, kGridTop, inner, frameTop - kGridTop - 60);
+    PlaceRow(FirstRow(), Twips::ToPixels(60), Twips::ToPixels(inner));
+    PlaceRow(SecondRow(), Twips::ToPixels(500), Twips::ToPixels(inner));
     listeChants->SetColumnWidthTwips(0, kKeyTwips);
     listeChants->SetColumnWidthTwips(1, std::max(0, inner - kTitleLessTwips));
     listeChants->SetColumnWidthTwips(2, kNumberTwips);

@@ -19,6 +19,8 @@ struct ReunionControls
     void Arrange(int widthTwips, int heightTwips);
     // Every button of the frame, in tab order.
     QList<QPushButton *> Buttons() const;
+    // The window's width: as designed, or wider when the captions of a row of buttons need it.
+    int WidthTwips(int designTwips) const;
 
     QLabel *etiquette4;
     QLineEdit *extrait;
@@ -35,4 +37,8 @@ struct ReunionControls
     QPushButton *imprimerListe;
     QPushButton *fichierTexte;
     QPushButton *quitter;
+
+private:
+    QList<QPushButton *> FirstRow() const;
+    QList<QPushButton *> SecondRow() const;
 };
