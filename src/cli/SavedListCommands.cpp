@@ -1,8 +1,13 @@
 // Saved personal lists and the list printout, as the saved-lists dialog handles them: the boxes
-// typed into, a button pressed (its question answered Yes), the dialog closed.
+// typed into, a button pressed (its question answered Yes), the dialog closed. The printout is
+// written as lines ("points<TAB>style<TAB>text") and, when asked, as a PDF file.
 
 #include "CliCommand.h"
+#include "lists/ListPrintout.h"
+#include "lists/PersonalListFile.h"
 #include "lists/SavedLists.h"
+#include "print/ParagraphDocument.h"
+#include "print/PrintDocument.h"
 #include "session/Session.h"
 #include "util/FileResult.h"
 
@@ -12,7 +17,7 @@ namespace {
 
 QString PersonalListPath(const Session &session)
 {
-    return session.folders.DataFile(QStringLiteral("KVL-REUN"));
+    return PersonalListFile::PathIn(session.folders);
 }
 
 // The list settings file, rewritten whole when a command changed the list's titles or number.
@@ -105,6 +110,48 @@ int Delete(CliContext &c)
     return 0;
 }
 
+// The style column of a printed line: bold, italic or plain.
+QString Style(const TextParagraph &paragraph)
+{
+    if (paragraph.bold)
+        return QStringLiteral("B");
+    return paragraph.italic ? QStringLiteral("I") : QStringLiteral("-");
+}
+
+// list-print [PDF]
+int Print(CliContext &c)
+{
+    if (c.args.size() > 1) {
+        c.Err(QStringLiteral("usage: list-print [PDF]"));
+        return 64;
+    }
+    Session &session = c.session;
+    PersonalListRows rows;
+    const FileResult read = PersonalListFile::Load(PersonalListPath(session), rows);
+    if (!read.Ok()) {
+        c.Err(read.Message());
+        return 1;
+    }
+    const ListSettings &list = session.listSettings;
+    const QString caption = ListPrintout::Caption(list.ListTitle);
+    const TextParagraphs paragraphs
+        = ListPrintout::Paragraphs(session.database, list.ListTitle, list.ListSubtitle, rows);
+    c.Out(caption);
+    for (const TextParagraph &paragraph : paragraphs) {
+        for (const QString &line : paragraph.Lines())
+            c.Out(QString::number(paragraph.points) + u'\t' + Style(paragraph) + u'\t' + line);
+    }
+    if (c.args.isEmpty())
+        return 0;
+    PrintDocument document;
+    ParagraphDocument::Build(document, paragraphs, session.settings.PrintFontName);
+    if (!document.WritePdf(c.args[0], caption)) {
+        c.Err(FileResult::CannotWrite(c.args[0]).Message());
+        return 1;
+    }
+    return 0;
+}
+
 const CliCommand kLists("lists", "lists", Lists);
 const CliCommand kListSave("list-save", "list-save [TITLE [SUBTITLE]]",
     [](CliContext &c) { return Save(c, false, "list-save [TITLE [SUBTITLE]]"); });
@@ -112,5 +159,6 @@ const CliCommand kListSaveNew("list-save-new", "list-save-new [TITLE [SUBTITLE]]
     [](CliContext &c) { return Save(c, true, "list-save-new [TITLE [SUBTITLE]]"); });
 const CliCommand kListLoad("list-load", "list-load N", Load);
 const CliCommand kListDelete("list-delete", "list-delete N", Delete);
+const CliCommand kListPrint("list-print", "list-print [PDF]", Print);
 
 } // namespace

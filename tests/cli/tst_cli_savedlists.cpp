@@ -64,6 +64,27 @@ private slots:
         QCOMPARE(run({ u"list-save"_s }).out, u"3\n"_s);
         QCOMPARE(run({ u"lists"_s }).out, u"CULTE DU\t1\nA/B:C\t3\n"_s);
     }
+
+    void printout()
+    {
+        FixtureDrive drive;
+        drive.AddSong(FixtureDrive::Song(u"Grâce"_s, u"Martin"_s, u"Ré"_s));
+        drive.AddSongbook(u"Chants de Réveil"_s, u"CR"_s);
+        drive.AddLink(1, 1, 12);
+        drive.WriteText(drive.DataFile(u"KVL-REUN"_s), { u"Ré\tGrâce (Martin)\t1"_s });
+        drive.WriteText(drive.DataFile(u"KVL-PLP"_s), { QString(), u"CULTE"_s, u"Soir"_s, u"0"_s });
+        const QString pdf = drive.Drive() + u"/liste.pdf"_s;
+        const CliRun r = CliRunner::Run(drive.Drive(), { u"list-print"_s, pdf });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out,
+            u"Liste « CULTE »\n20\tB\tCULTE\n18\tI\tSoir\n18\tI\t\n"
+            "12\tB\tRé *** Grâce (Martin)\n10\t-\tChants de Réveil N°12\n10\t-\t\n"_s);
+        QVERIFY(TestFiles::Bytes(pdf).startsWith("%PDF"));
+        const CliRun failed = CliRunner::Run(
+            drive.Drive(), { u"list-print"_s, drive.Drive() + u"/absent/l.pdf"_s });
+        QCOMPARE(failed.code, 1);
+        QVERIFY(failed.err.startsWith(u"Impossible d'écrire dans le fichier "_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliSavedLists)

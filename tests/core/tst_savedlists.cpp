@@ -252,33 +252,35 @@ private slots:
 
     void printoutParagraphs_data()
     {
-        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QStringList>("lines");
         QTest::addColumn<TextParagraphs>("expected");
         const TextParagraph title = P(u"CULTE"_s, 20, true);
         const TextParagraph subtitle = P(u"Soir\n"_s, 18, false, true);
         const TextParagraph noSongbook = P(u"\n"_s, 10);
         QTest::newRow("database song")
-            << QList<QStringList> { { u"Ré  "_s, u"Grâce (Martin)"_s, u"1"_s } }
+            << QStringList { u"Ré  \tGrâce (Martin)\t1"_s }
             << TextParagraphs { title, subtitle, P(u"Ré *** Grâce (Martin)"_s, 12, true),
                    P(u"Chants de Réveil N°12 / Psaumes\n"_s, 10) };
         QTest::newRow("free row, empty key")
-            << QList<QStringList> { { u""_s, u"HORS BASE"_s, u""_s } }
+            << QStringList { u"\tHORS BASE\t"_s }
             << TextParagraphs { title, subtitle, P(u" *** HORS BASE"_s, 12, true), noSongbook };
         // Numbers that name no song of the database: no songbooks, whatever the links say.
         for (const QString &number : { u"abc"_s, u"0"_s, u"-2"_s, u"3"_s, u"99999"_s }) {
             QTest::addRow("number %s", qPrintable(number))
-                << QList<QStringList> { { u"C"_s, u"T"_s, number } }
+                << QStringList { u"C\tT\t"_s + number }
                 << TextParagraphs { title, subtitle, P(u"C *** T"_s, 12, true), noSongbook };
         }
-        QTest::newRow("short rows")
-            << QList<QStringList> { { u"SEUL"_s }, {} }
+        // Lines the program never writes print as the window loads them.
+        QTest::newRow("short and long lines")
+            << QStringList { u"SEUL"_s, QString(), u"K\tT\t1\tDE TROP"_s }
             << TextParagraphs { title, subtitle, P(u"SEUL *** "_s, 12, true), noSongbook,
-                   P(u" *** "_s, 12, true), noSongbook };
+                   P(u" *** "_s, 12, true), noSongbook, P(u"K *** T"_s, 12, true),
+                   P(u"Chants de Réveil N°12 / Psaumes\n"_s, 10) };
     }
 
     void printoutParagraphs()
     {
-        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, lines);
         QFETCH(TextParagraphs, expected);
         FixtureDrive drive;
         drive.AddSong(FixtureDrive::Song(u"Grâce"_s, u"Martin"_s, u"Ré"_s));
@@ -291,6 +293,9 @@ private slots:
         drive.AddLink(1, 3, 4);
         drive.AddLink(1, -2, 4);
         const auto session = drive.Open();
+        PersonalListRows rows;
+        for (const QString &line : lines)
+            rows.append(PersonalListRow::FromLine(line));
         const TextParagraphs paragraphs
             = ListPrintout::Paragraphs(session->database, u"CULTE"_s, u"Soir"_s, rows);
         QCOMPARE(paragraphs, expected);

@@ -3,7 +3,6 @@
 #include "records/Database.h"
 #include "records/RecordBytes.h"
 #include "songs/SongTexts.h"
-#include "util/NumberText.h"
 
 namespace {
 
@@ -25,28 +24,21 @@ QString ListPrintout::Caption(const QString &title)
 }
 
 TextParagraphs ListPrintout::Paragraphs(
-    Database &db, const QString &title, const QString &subtitle, const QList<QStringList> &rows)
+    Database &db, const QString &title, const QString &subtitle, const PersonalListRows &rows)
 {
     TextParagraphs paragraphs;
     paragraphs.reserve(2 + 2 * size_t(rows.size()));
     paragraphs.push_back(Paragraph(title, kTitlePoints, true, false));
     paragraphs.push_back(Paragraph(subtitle + u'\n', kSubtitlePoints, false, true));
-    for (const QStringList &cells : rows) {
-        const QString key = RecordBytes::RightTrimmed(cells.value(0));
+    const int songCount = db.Counts().SongCount;
+    for (const PersonalListRow &row : rows) {
         paragraphs.push_back(
-            Paragraph(key + QStringLiteral(" *** ") + cells.value(1), kRowPoints, true, false));
-        const int song = SongOf(db, cells.value(2));
+            Paragraph(RecordBytes::RightTrimmed(row.key) + QStringLiteral(" *** ") + row.title,
+                kRowPoints, true, false));
+        const int song = row.Song(songCount);
         const QString songbooks
             = song > 0 ? SongTexts::SongbookReferencesText(db, song) : QString();
         paragraphs.push_back(Paragraph(songbooks + u'\n', kSongbooksPoints, false, false));
     }
     return paragraphs;
-}
-
-int ListPrintout::SongOf(Database &db, const QString &numberCell)
-{
-    if (!NumberText::IsNumeric(numberCell))
-        return 0;
-    const std::optional<qint32> value = NumberText::ToInt32(NumberText::LeadingValue(numberCell));
-    return value && *value >= 1 && *value <= db.Counts().SongCount ? *value : 0;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "lists/PersonalListRow.h"
 #include "util/TextParagraph.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 class Database;
 
@@ -15,11 +14,8 @@ class ListPrintout
 public:
     // "Liste « TITLE »", the preview's caption and the PDF file's title.
     static QString Caption(const QString &title);
-    // Each row as the list window holds it: key, title, number (missing cells empty). A number
-    // that names no song of the database (free text, 0, negative, above the song count) has no
-    // songbooks.
-    static TextParagraphs Paragraphs(Database &db, const QString &title, const QString &subtitle,
-        const QList<QStringList> &rows);
-    // The song a number cell names, or 0.
-    static int SongOf(Database &db, const QString &numberCell);
+    // The rows as the list window loads them. A number that names no song of the database (free
+    // text, 0, negative, above the song count) has no songbooks.
+    static TextParagraphs Paragraphs(
+        Database &db, const QString &title, const QString &subtitle, const PersonalListRows &rows);
 };

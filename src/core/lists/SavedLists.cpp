@@ -1,5 +1,7 @@
 #include "lists/SavedLists.h"
 
+#include "lists/PersonalListRow.h"
+
 #include "records/Database.h"
 #include "records/RecordArray.h"
 #include "records/RecordBytes.h"
@@ -27,26 +29,11 @@ void Recount(Database &db)
     db.CloseDataFile(DataFile::Lst);
 }
 
-// A title read from the file shown on one grid row: a tab or line end in it would split the row.
-QString OnOneRow(QString text)
-{
-    for (QChar &c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return text;
-}
-
 } // namespace
 
 QByteArray SavedLists::FreeSlot()
 {
     return QByteArray(kFreeMark.data(), kFreeMark.size()).leftJustified(kTitleWidth, ' ');
-}
-
-bool SavedLists::IsFreeSlot(QByteArrayView record)
-{
-    return record.startsWith(kFreeMark);
 }
 
 QString SavedLists::RefusedTitleMessage()
@@ -67,7 +54,12 @@ QString SavedLists::TypedTitle(const QString &text)
 
 QString SavedLists::TypedSubtitle(const QString &text)
 {
-    return OnOneRow(text).left(kTitleWidth);
+    return PersonalListRow::Blanked(text).left(kTitleWidth);
+}
+
+bool SavedLists::IsFreeSlot(QByteArrayView record)
+{
+    return record.startsWith(kFreeMark);
 }
 
 std::vector<SavedListRow> SavedLists::Rows(Database &db)
@@ -77,7 +69,9 @@ std::vector<SavedListRow> SavedLists::Rows(Database &db)
     for (qint64 n = 1; n <= records.Count() && n <= db.Counts().SavedListCount; ++n) {
         const QByteArrayView bytes = records.Bytes(n);
         if (!IsFreeSlot(bytes))
-            rows.push_back({ OnOneRow(RecordBytes::RightTrimmed(Cp1252::decode(bytes))), int(n) });
+            rows.push_back(
+                { PersonalListRow::Blanked(RecordBytes::RightTrimmed(Cp1252::decode(bytes))),
+                    int(n) });
     }
     return rows;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,7 @@ public:
 
     // The record of a free slot.
     static QByteArray FreeSlot();
+    // A record whose first two characters are two backslashes is a free slot.
     static bool IsFreeSlot(QByteArrayView record);
     static QString RefusedTitleMessage();
     static QString MissingListMessage(const QString &number);
