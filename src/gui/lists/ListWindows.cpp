@@ -1,6 +1,7 @@
 #include "lists/ListWindows.h"
 
 #include "app/App.h"
+#include "lists/ImprimerReunion.h"
 #include "lists/Reunion.h"
 
 void ListWindows::Register(App &app)
@@ -11,4 +12,8 @@ void ListWindows::Register(App &app)
     app.router.SetChildWindow(
         Command::ListesPersonnalisees, QString::fromLatin1(Reunion::kName),
         [&app] { return new Reunion(app); }, fixed);
+    app.router.SetHandler(Command::ImprimerReunion, [&app] {
+        ImprimerReunion dialog(app);
+        dialog.exec();
+    });
 }
