@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 
+#include <QDir>
+
 #include <cstdio>
 
 namespace {
@@ -41,6 +43,12 @@ int CliContext::SongArgument(int index) const
     if (!ok)
         Err(QStringLiteral("Numéro de chant attendu"));
     return ok ? n : 0;
+}
+
+QString CliContext::PathArgument(int index) const
+{
+    const QString path = args.value(index);
+    return path.isEmpty() ? path : QDir(startFolder).absoluteFilePath(path);
 }
 
 CliCommand::CliCommand(const char *name_, const char *usage_, CliHandler handler_)

@@ -14,6 +14,8 @@ struct CliContext
 {
     Session &session;
     QStringList args;
+    // The current folder when the command was typed (the start-up moves into the root folder).
+    QString startFolder;
 
     void Out(const QString &line) const;
     void Err(const QString &line) const;
@@ -21,6 +23,8 @@ struct CliContext
     void Raw(const QString &text) const;
     // The song number argument at index, or 0 with a message when it is not a number.
     int SongArgument(int index) const;
+    // The file argument at index, a relative one taken from the folder the command was typed in.
+    QString PathArgument(int index) const;
 };
 
 using CliHandler = std::function<int(CliContext &)>;

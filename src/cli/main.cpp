@@ -85,7 +85,7 @@ int main(int argc, char **argv)
     start.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     start.code = options.code; // this run only: the settings keep theirs
     start.createDataFolder = options.command == QStringLiteral("make-demo");
-    CliContext context { session, options.args };
+    CliContext context { session, options.args, QDir::currentPath() };
     const Session::StartResult started = session.Start(start);
     if (!started.Opened()) {
         context.Err(started.message);

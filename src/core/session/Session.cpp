@@ -1,6 +1,7 @@
 #include "session/Session.h"
 
 #include "indexes/IndexRebuild.h"
+#include "maintenance/FolderSwap.h"
 #include "util/FolderCache.h"
 #include "util/NumberText.h"
 #include "util/Progress.h"
@@ -36,6 +37,10 @@ QString Session::SettingsNotSavedMessage()
 
 Session::StartResult Session::Start(const StartOptions &options)
 {
+    // A restore or an update cut short by a crash is ended or undone before anything looks at
+    // the folders (the default code's folders would be made again in a gap it left).
+    FolderSwap::RecoverAll(folders.RootFolder());
+    folders.Cache().ForgetAll();
     PrepareFolders(options.documentsFolder);
     if (!EnterRootFolder()) {
         return { StartStatus::Failed, {},
@@ -95,6 +100,20 @@ Session::StartResult Session::ChangeFolder(const FolderChooser &choose)
         return { StartStatus::Quit, {}, {} };
     // The code in force after a cancelled question was open a moment ago.
     return OpenInStart();
+}
+
+Session::StartResult Session::ReplaceFolderFiles(
+    const std::function<void()> &replace, bool reloadSettings)
+{
+    database.CloseAllDataFiles();
+    folders.Cache().ForgetAll();
+    m_folderOpen = false;
+    replace();
+    return ChangeFolder([reloadSettings](Session &session) {
+        if (reloadSettings)
+            session.LoadSettings();
+        return true;
+    });
 }
 
 void Session::PrepareFolders(const QString &documentsFolder)

@@ -70,6 +70,11 @@ public:
     // same one when the question was cancelled). Quit when the user gave up (nothing is open
     // then).
     StartResult ChangeFolder(const FolderChooser &choose);
+    // For an operation that replaces the files of the open folder (a restore, an update): the
+    // folder is closed without writing anything into it and what the cache knew of it is
+    // forgotten, replace runs, then the folder of the code in force is opened again through
+    // ChangeFolder, the settings file read again first when reloadSettings.
+    StartResult ReplaceFolderFiles(const std::function<void()> &replace, bool reloadSettings);
 
     // The steps Start is made of, for the tests of each.
     void PrepareFolders(const QString &documentsFolder);
