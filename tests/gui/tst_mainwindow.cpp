@@ -151,8 +151,8 @@ private slots:
         CommandRouter &router = run.app().router;
         MenusMDI &frame = run.Frame();
         for (Command ready : { Command::ChoixDossier, Command::Indexation, Command::EspaceDisque,
-                 Command::Quitter, Command::Cascade, Command::ToutFermer, Command::EtatBase,
-                 Command::SurInternet, Command::APropos })
+                 Command::Sauvegarder, Command::Restaurer, Command::Quitter, Command::Cascade,
+                 Command::ToutFermer, Command::EtatBase, Command::SurInternet, Command::APropos })
             QVERIFY2(router.IsAvailable(ready), qPrintable(NameOf(ready)));
         for (int c = 0; c <= int(Command::APropos); ++c) {
             const QAction *action = frame.Menus().Action(Command(c));

@@ -10,6 +10,8 @@ CommandRule RuleOf(Command command)
     case Command::Indexation:
     case Command::EspaceDisque:
     case Command::Configuration:
+    case Command::Sauvegarder:
+    case Command::Restaurer:
     case Command::Quitter:
     case Command::GererRecueils:
     case Command::GererThemes:

@@ -4,6 +4,7 @@
 #include "app/MenusMDI.h"
 #include "app/WindowHelpers.h"
 #include "maintenance/Avertissement.h"
+#include "maintenance/BackupCommands.h"
 #include "maintenance/Copyrights.h"
 #include "maintenance/Etat.h"
 
@@ -19,4 +20,5 @@ void MaintenanceWindows::Register(App &app, MenusMDI &frame)
         Command::APropos, QStringLiteral("Copyrights"), [&app] { return new Copyrights(app); },
         Qt::FramelessWindowHint);
     frame.SetWarningWindow([&app] { return new Avertissement(app); });
+    BackupCommands::Register(app);
 }

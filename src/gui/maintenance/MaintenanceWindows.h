@@ -3,8 +3,9 @@
 class App;
 class MenusMDI;
 
-// Gives the router the database status ("&Etat de la base de données") and the about box, and
-// gives the frame the warning window it keeps in the middle of its client area.
+// Gives the router the database status ("&Etat de la base de données"), the about box, the
+// backup and the restore, and gives the frame the warning window it keeps in the middle of its
+// client area.
 class MaintenanceWindows
 {
 public:
