@@ -177,8 +177,9 @@ private slots:
         QTest::newRow("end cut off") << true << bytes.chopped(10) << QString();
         QTest::newRow("altered bytes")
             << true << ZipOf(good).SpoilChecksum().Bytes() << u"est altéré"_s;
-        for (const QString &name : { u"../KVL-PIEGE.RVX"_s, u"sous/PIEGE.TXT"_s, u"..\\PIEGE.TXT"_s,
-                 u"C:PIEGE.TXT"_s, u"/tmp/PIEGE.TXT"_s, u"Dossier/"_s })
+        for (const QString &name :
+            { u"../KVL-PIEGE.RVX"_s, u"sous/PIEGE.TXT"_s, u"..\\PIEGE.TXT"_s, u"C:PIEGE.TXT"_s,
+                u"/tmp/PIEGE.TXT"_s, u"Dossier/"_s, u"nul.rvx"_s, u"COM1"_s, u"a*b"_s })
             QTest::addRow("name %s", qPrintable(name))
                 << true << ZipOf(good).Add(name, "x").Bytes()
                 << u"« "_s + name + u" » n'est pas un simple nom de fichier"_s;

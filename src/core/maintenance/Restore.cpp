@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -31,16 +32,19 @@ QString Sentence(const QString &verdict, const QString &reason)
     return verdict + u'\n' + reason.at(0).toUpper() + reason.mid(1) + u'.';
 }
 
-// A name that can only mean a file of the staging folder itself.
+// A name that can only mean a file of the staging folder itself, on Windows too (where "NUL" or
+// "COM1.TXT" would name a device, whatever the folder).
 bool IsPlainName(const QString &name)
 {
     if (name.isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
         return false;
     for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
             return false;
     }
-    return true;
+    static const QRegularExpression kDevice(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !kDevice.match(name.section(u'.', 0, 0).trimmed()).hasMatch();
 }
 
 QString Quoted(const QString &name)
@@ -78,32 +82,38 @@ QString Restore::Name(const char *baseName) const
 
 RestoreResult Restore::Run(const QString &archivePath)
 {
+    m_progress.SetBusy(true);
+    m_progress.Show(0);
+    RestoreResult result = Stage(archivePath);
+    if (result.status == RestoreResult::Status::Done) {
+        DropDerivedFiles(swap.StagingFolder());
+        const SwapResult swapped = swap.Swap();
+        if (swapped.ok)
+            result = { RestoreResult::Status::Done, SuccessMessage() };
+        else
+            result = { RestoreResult::Status::Failed, Sentence(FailedMessage(), swapped.reason) };
+    }
+    m_progress.Hide();
+    m_progress.SetBusy(false);
+    return result;
+}
+
+RestoreResult Restore::Stage(const QString &archivePath)
+{
+    // Closed again before the swap: Windows renames no folder holding an open file, and the
+    // archive may lie in the data folder.
     ZipArchive archive;
     if (!archive.Open(archivePath))
         return { RestoreResult::Status::Invalid, Sentence(InvalidMessage(), archive.Reason()) };
     const QString refusal = CheckEntries(archive);
     if (!refusal.isEmpty())
         return { RestoreResult::Status::Invalid, Sentence(InvalidMessage(), refusal) };
-
     QString reason;
     if (!swap.PrepareStaging(&reason))
         return { RestoreResult::Status::Failed, Sentence(FailedMessage(), reason) };
-    const QString staging = swap.StagingFolder();
-    m_progress.SetBusy(true);
-    m_progress.Show(0);
     RestoreResult result;
-    if (Extract(archive, staging, result)) {
-        DropDerivedFiles(staging);
-        const SwapResult swapped = swap.Swap();
-        if (swapped.ok)
-            result = { RestoreResult::Status::Done, SuccessMessage() };
-        else
-            result = { RestoreResult::Status::Failed, Sentence(FailedMessage(), swapped.reason) };
-    } else {
+    if (!Extract(archive, swap.StagingFolder(), result))
         swap.DiscardStaging();
-    }
-    m_progress.Hide();
-    m_progress.SetBusy(false);
     return result;
 }
 

@@ -50,6 +50,8 @@ public:
     std::function<std::unique_ptr<QIODevice>(QIODevice &target)> wrapExtracted;
 
 private:
+    // Steps 1 and 2; Done when the staging folder holds the whole archive.
+    RestoreResult Stage(const QString &archivePath);
     // Step 1; the reason of a refusal, empty when the entries are acceptable.
     QString CheckEntries(const ZipArchive &archive) const;
     // Step 2; false with the result to return when it could not be done.

@@ -63,9 +63,13 @@ void BackupCommands::Restaurer(App &app)
         [&] { result = Restore(session.folders, app.progress).Run(archive); }, true);
     emit app.captionChanged();
     switch (result.status) {
-    case RestoreResult::Status::Done:
-        prompter.Message({ result.message, PromptIcon::None });
+    case RestoreResult::Status::Done: {
+        MessageRequest done;
+        done.text = result.message;
+        done.icon = PromptIcon::None;
+        prompter.Message(done);
         break;
+    }
     case RestoreResult::Status::Invalid:
         prompter.Inform(result.message);
         break;
