@@ -50,6 +50,10 @@ void BackupCommands::Sauvegarder(App &app)
 
 void BackupCommands::Restaurer(App &app)
 {
+    // The router closed every child window; one that refused would show a database replaced
+    // under it.
+    if (!app.children.CloseAll())
+        return;
     SaveSettings(app);
     Session &session = app.session;
     Prompter &prompter = app.prompter();
