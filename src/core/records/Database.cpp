@@ -39,6 +39,7 @@ QString Database::PathOf(DataFile handle) const
 bool Database::OpenDataFile(DataFile handle)
 {
     CloseDataFile(handle);
+    ++m_changes;
     auto file = std::make_unique<RecordFile>(PathOf(handle), InfoOf(handle).recordLength);
     const bool ok = file->Open();
     const qint64 count = file->Count();
@@ -89,6 +90,7 @@ RecordFile *Database::File(DataFile handle)
 void Database::DeleteDataFile(DataFile handle)
 {
     CloseDataFile(handle);
+    ++m_changes;
     QFile::remove(PathOf(handle));
 }
 
@@ -138,6 +140,7 @@ bool Database::WriteSong(int n, const ChantRecord &song)
     RecordFile *file = File(DataFile::Cht);
     if (!file || n < 1 || n > m_counts.SongCount + 1 || n > std::numeric_limits<qint16>::max())
         return false;
+    ++m_changes;
     if (!file->Write(n, song.ToBytes()))
         return false;
     if (n > m_counts.SongCount)
@@ -218,6 +221,7 @@ FileResult Database::ReplaceDataFile(DataFile handle, const QByteArray &records)
 {
     const bool wasOpen = m_files.count(int(handle)) != 0;
     CloseDataFile(handle);
+    ++m_changes;
     RecordFile file(PathOf(handle), InfoOf(handle).recordLength);
     const bool replaced = file.ReplaceAll(records);
     if (wasOpen)
@@ -227,6 +231,7 @@ FileResult Database::ReplaceDataFile(DataFile handle, const QByteArray &records)
 
 bool Database::WriteRecord(DataFile handle, qint64 n, QByteArrayView record)
 {
+    ++m_changes;
     if (RecordFile *file = File(handle))
         return file->Write(n, record);
     RecordFile file(PathOf(handle), InfoOf(handle).recordLength);

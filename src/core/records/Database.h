@@ -81,6 +81,10 @@ public:
     void LoadSupplierName();
 
     const DatabaseCounts &Counts() const { return m_counts; }
+    // Goes up with every record written and every file replaced, deleted or opened through this
+    // database: what a cache built from its files compares, beside their size and time, since a
+    // write may leave both as they were.
+    quint64 Changes() const { return m_changes; }
     const QString &SupplierName() const { return m_supplierName; }
     const SongbookAbbreviations &Abbreviations() const { return m_abbreviations; }
 
@@ -94,6 +98,7 @@ private:
     Progress &m_progress;
     std::map<int, std::unique_ptr<RecordFile>> m_files;
     DatabaseCounts m_counts;
+    quint64 m_changes = 0;
     QString m_supplierName;
     SongbookAbbreviations m_abbreviations;
 };

@@ -63,6 +63,13 @@ QString ExtractPattern::Fold(QStringView text, bool upperFirst)
     return QString::fromStdU16String(out);
 }
 
+std::u16string ExtractPattern::FoldedUpper(QStringView text)
+{
+    std::u16string out;
+    FoldInto(text, out, true);
+    return out;
+}
+
 ExtractPattern::ExtractPattern(QStringView extract)
 {
     QString pattern = QStringLiteral("*") + Fold(extract, true) + u'*';
@@ -139,7 +146,7 @@ bool ExtractPattern::TokenMatches(const Token &token, char16_t c)
     return false;
 }
 
-bool ExtractPattern::MatchFrom(const std::u16string &text) const
+bool ExtractPattern::MatchFrom(std::u16string_view text) const
 {
     // Every token but "*" takes one character, so the classic backtrack to the last "*" is
     // enough and runs in linear time for the usual "*word*word*" patterns.
@@ -172,4 +179,25 @@ bool ExtractPattern::Matches(QStringView text) const
     thread_local std::u16string folded;
     FoldInto(text, folded, true);
     return MatchFrom(folded);
+}
+
+bool ExtractPattern::MatchesFolded(std::u16string_view folded) const
+{
+    return MatchFrom(folded);
+}
+
+std::u16string ExtractPattern::RequiredRun() const
+{
+    std::u16string longest;
+    std::u16string run;
+    for (const Token &token : m_tokens) {
+        if (token.kind == Token::Literal) {
+            run.push_back(token.c);
+            continue;
+        }
+        if (run.size() > longest.size())
+            longest = run;
+        run.clear();
+    }
+    return run.size() > longest.size() ? run : longest;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the user typed into a search box, folded and turned into a wildcard pattern once, then
@@ -17,11 +18,17 @@ public:
 
     // text as stored (trailing blanks and all).
     bool Matches(QStringView text) const;
+    // text already upper-cased and folded (FoldedUpper), as the search caches keep it.
+    bool MatchesFolded(std::u16string_view folded) const;
+    // The longest run of plain characters every matching text holds as it is, so that a scan
+    // can look for it first; empty when the extract has none (it matches nearly anything).
+    std::u16string RequiredRun() const;
 
     // The search folding: blanks trimmed, commas removed, hyphens made blanks, É È Ê -> E,
     // Â À -> A, Œ -> OE, Ô -> O, blanks trimmed again; after upper case (code page rules) when
     // asked.
     static QString Fold(QStringView text, bool upperFirst);
+    static std::u16string FoldedUpper(QStringView text);
 
 private:
     struct Token
@@ -33,7 +40,7 @@ private:
     };
 
     static void FoldInto(QStringView text, std::u16string &out, bool upperFirst);
-    bool MatchFrom(const std::u16string &text) const;
+    bool MatchFrom(std::u16string_view text) const;
     static Token Of(Token::Kind kind);
     static bool TokenMatches(const Token &token, char16_t c);
     void Compile(const QString &pattern);

@@ -89,6 +89,7 @@ bool Session::LeaveFolder()
     const bool saved = !m_folderOpen || listSettings.Save(ListSettingsPath());
     database.CloseAllDataFiles();
     folders.Cache().ForgetAll();
+    songFields.Forget();
     m_folderOpen = false;
     return saved;
 }

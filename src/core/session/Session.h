@@ -2,6 +2,7 @@
 
 #include "records/Database.h"
 #include "search/FoundSongs.h"
+#include "search/SongFieldCache.h"
 #include "session/SharedState.h"
 #include "settings/Folders.h"
 #include "settings/ListSettings.h"
@@ -103,6 +104,8 @@ public:
     ListSettings listSettings;
     Database database;
     FoundSongs foundSongs;
+    // The titles and authors the searches look through, for the open database.
+    SongFieldCache songFields;
     SharedState shared;
 
 private:

@@ -1,6 +1,7 @@
 #include "projection/SongChoice.h"
 
 #include "app/App.h"
+#include "platform/BarProgress.h"
 #include "search/TitleProposals.h"
 #include "songs/SongLookup.h"
 #include "util/NumberText.h"
@@ -14,26 +15,6 @@ bool HasDigit(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
-
-// The search's progress on the window's own bar.
-class BarProgress : public Progress
-{
-public:
-    explicit BarProgress(QProgressBar &bar)
-        : m_bar(bar)
-    { }
-    void Show(int percent) override
-    {
-        const int value = qBound(m_bar.minimum(), percent, m_bar.maximum());
-        if (value != m_bar.value()) {
-            m_bar.setValue(value);
-            m_bar.repaint();
-        }
-    }
-
-private:
-    QProgressBar &m_bar;
-};
 
 } // namespace
 

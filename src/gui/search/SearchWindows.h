@@ -2,9 +2,12 @@
 
 class App;
 
-// Gives the router the search and listing windows: "Un &copyright" (RechercheCopyRight), "Lister
-// des chants (Ordre des &titres)" (ListerChants) and "Lister des chants (Ordre des &clés)"
-// (ListerChantsCles).
+// Gives the router the search and listing windows: the searches by title (Ctrl+T,
+// RechercheChantsTitres) and by author (Ctrl+A, RechercheChantsAuteurs), the found-songs list
+// (F5, ListeRecherche) and printing (Shift+F4, ImprimerChtRecherches), "Un &copyright"
+// (RechercheCopyRight), "Lister des chants (Ordre des &titres)" (ListerChants) and "Lister des
+// chants (Ordre des &clés)" (ListerChantsCles). Every change of the found songs empties the
+// grids of the two found-songs windows, which refill when next activated.
 class SearchWindows
 {
 public:
