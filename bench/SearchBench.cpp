@@ -34,15 +34,20 @@ void ForgetFields(Session &s)
 
 const BenchCase kFirstTitles(QStringLiteral("title search after opening (reads KVL-CHT)"), 410,
     ForgetFields, [](Session &s) { return Titles(s, QStringLiteral("MESSIE")); });
-const BenchCase kRareTitle(QStringLiteral("title search, rare word (MESSIE)"), 411, {},
+const BenchCase kRareTitle(
+    QStringLiteral("title search, rare word (MESSIE)"), 411, {},
     [](Session &s) { return Titles(s, QStringLiteral("MESSIE")); }, 9);
-const BenchCase kAbsentTitle(QStringLiteral("title search, absent word"), 412, {},
+const BenchCase kAbsentTitle(
+    QStringLiteral("title search, absent word"), 412, {},
     [](Session &s) { return Titles(s, QStringLiteral("INTROUVABLE")); }, 9);
-const BenchCase kCommonTitle(QStringLiteral("title search, common word (250 rows)"), 413, {},
+const BenchCase kCommonTitle(
+    QStringLiteral("title search, common word (250 rows)"), 413, {},
     [](Session &s) { return Titles(s, QStringLiteral("GLOIRE")); }, 9);
-const BenchCase kWildTitle(QStringLiteral("title search, a list and no plain letter ([WXK])"), 414, {},
+const BenchCase kWildTitle(
+    QStringLiteral("title search, a list and no plain letter ([WXK])"), 414, {},
     [](Session &s) { return Titles(s, QStringLiteral("[WXK]")); }, 9);
-const BenchCase kRareAuthor(QStringLiteral("author search, rare name (LUTHER)"), 415, {},
+const BenchCase kRareAuthor(
+    QStringLiteral("author search, rare name (LUTHER)"), 415, {},
     [](Session &s) { return Authors(s, QStringLiteral("LUTHER")); }, 9);
 
 } // namespace

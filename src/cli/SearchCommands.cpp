@@ -35,16 +35,16 @@ void PrintSorted(CliContext &c, const std::vector<SearchRow> &rows, int titleCol
 int SearchTitle(CliContext &c)
 {
     Session &s = c.session;
-    PrintSorted(c, SongSearch::ByTitle(s.songFields, s.database, Extract(c.args), Progress::None()),
-        1);
+    PrintSorted(
+        c, SongSearch::ByTitle(s.songFields, s.database, Extract(c.args), Progress::None()), 1);
     return 0;
 }
 
 int SearchAuthor(CliContext &c)
 {
     Session &s = c.session;
-    PrintSorted(c,
-        SongSearch::ByAuthor(s.songFields, s.database, Extract(c.args), Progress::None()), 1);
+    PrintSorted(
+        c, SongSearch::ByAuthor(s.songFields, s.database, Extract(c.args), Progress::None()), 1);
     return 0;
 }
 

@@ -17,12 +17,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("out");
-        QTest::newRow("title, words joined and upper-cased")
-            << QStringList { u"search-title"_s, u"jésus"_s, u"roi"_s }
-            << u"2\tJésus, mon Roi\tBach\n"_s;
-        QTest::newRow("title, sorted on the titles")
-            << QStringList { u"search-title"_s, u"o"_s }
-            << u"2\tJésus, mon Roi\tBach\n3\tÔ joie / Écoute / Titre original\tLuther\n1\tZion\t\n"_s;
+        QTest::newRow("title, words joined and upper-cased") << QStringList { u"search-title"_s,
+            u"jésus"_s, u"roi"_s } << u"2\tJésus, mon Roi\tBach\n"_s;
+        QTest::newRow("title, sorted on the titles") << QStringList {
+            u"search-title"_s, u"o"_s
+        } << u"2\tJésus, mon Roi\tBach\n3\tÔ joie / Écoute / Titre original\tLuther\n1\tZion\t\n"_s;
         // Cut to the box's 38 characters: the 39th letter no longer has to match.
         QTest::newRow("title, cut to the box")
             << QStringList { u"search-title"_s, u"ZION"_s + QString(34, u' ') + u"XY"_s }

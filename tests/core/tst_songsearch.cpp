@@ -50,10 +50,11 @@ private slots:
         QTest::addColumn<QString>("extract");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("four titles, translated first, 2 before 1")
-            << u"grace"_s << QStringList { u"1\tGrâce quatre / Grâce trois / Grâce deux / Grâce un"
-                                           u"\tAuteur un"_s };
-        QTest::newRow("only the matching titles") << u"TROIS"_s
-                                                  << QStringList { u"1\tGrâce trois\tAuteur un"_s };
+            << u"grace"_s
+            << QStringList { u"1\tGrâce quatre / Grâce trois / Grâce deux / Grâce un"
+                             u"\tAuteur un"_s };
+        QTest::newRow("only the matching titles")
+            << u"TROIS"_s << QStringList { u"1\tGrâce trois\tAuteur un"_s };
         // Blank titles are never part of a row, even for an extract that matches anything.
         QTest::newRow("blank titles left out")
             << u" - "_s
@@ -79,12 +80,11 @@ private slots:
         QTest::addColumn<QString>("extract");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("author 2 alone") << u"DEUX"_s << QStringList { u"1\tTrois\tAuteur deux"_s };
-        QTest::newRow("both authors") << u"AUTEUR"_s
-                                      << QStringList { u"1\tTrois\tAuteur un / Auteur deux"_s,
-                                             u"2\tSeul\tAuteur un"_s };
+        QTest::newRow("both authors")
+            << u"AUTEUR"_s
+            << QStringList { u"1\tTrois\tAuteur un / Auteur deux"_s, u"2\tSeul\tAuteur un"_s };
         QTest::newRow("display title is title 1 without a translation")
-            << u"UN"_s
-            << QStringList { u"1\tTrois\tAuteur un"_s, u"2\tSeul\tAuteur un"_s };
+            << u"UN"_s << QStringList { u"1\tTrois\tAuteur un"_s, u"2\tSeul\tAuteur un"_s };
     }
 
     void authorRows()
@@ -95,8 +95,7 @@ private slots:
         drive.AddSong(Titled(u"Un"_s, {}, u"Trois"_s, {}));
         drive.AddSong(FixtureDrive::Song(u"Seul"_s, u"Auteur un"_s));
         auto s = drive.Open();
-        QCOMPARE(
-            Texts(SongSearch::ByAuthor(s->songFields, s->database, extract, Progress::None())),
+        QCOMPARE(Texts(SongSearch::ByAuthor(s->songFields, s->database, extract, Progress::None())),
             rows);
     }
 
@@ -121,10 +120,11 @@ private slots:
     void sameRowsAsTheRuleOnEveryTitle_data()
     {
         QTest::addColumn<QString>("extract");
-        for (const char *extract : { "JESUS ROI", "ROI JESUS", "R?I", "PSAUME #3", "B[AEIOU]L",
-                 "B[!AEIOU]L", "A[B", "SAINT-ESPRIT", "COEUR", "E", "?", "", "[A-C]", "OI N",
-                 "\nROI" })
-            QTest::addRow("[%s]", extract) << QString::fromUtf8(extract);
+        for (const char *extract :
+            { "JESUS ROI", "ROI JESUS", "R?I", "PSAUME #3", "B[AEIOU]L", "B[!AEIOU]L", "A[B",
+                "SAINT-ESPRIT", "COEUR", "E", "?", "", "[A-C]", "OI N", "\nROI" })
+            QTest::addRow("[%s]", QByteArray(extract).replace('\n', "\\n").constData())
+                << QString::fromUtf8(extract);
     }
 
     void sameRowsAsTheRuleOnEveryTitle()

@@ -23,8 +23,7 @@ public:
     Reach(Progress &progress, int count)
         : m_progress(progress)
         , m_count(count)
-    {
-    }
+    { }
     void At(int song)
     {
         if (m_count <= 0)

@@ -39,7 +39,8 @@ ListeRecherche::ListeRecherche(App &app, QWidget *parent)
     resize(Twips::ToPixels(kDesignWidth, kDesignHeight));
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("Cadre1"));
-    m_vider = SongsLook::Button(m_frame, QStringLiteral("Vider"), QStringLiteral("Vider la &liste"));
+    m_vider
+        = SongsLook::Button(m_frame, QStringLiteral("Vider"), QStringLiteral("Vider la &liste"));
     m_fermer = SongsLook::Button(m_frame, QStringLiteral("Quitter"), QStringLiteral("&Fermer"));
     SongsLook::Place(m_vider, 60, 90, 1380, 375);
     SongsLook::Place(m_fermer, 1560, 90, 1380, 375);

@@ -25,7 +25,8 @@ Grid *SearchGrid::Make(App &app, QWidget *window, const QString &name, const Sha
     grid->SetSortKey(kTitleKey);
     grid->SetSorting(true);
     grid->SetHeaderColour(WinColour::FromColor(window->palette().color(QPalette::Window)));
-    grid->SetSelection(shape.multipleSelection ? Grid::Selection::Multiple : Grid::Selection::Single);
+    grid->SetSelection(
+        shape.multipleSelection ? Grid::Selection::Multiple : Grid::Selection::Single);
     grid->SetPicture(
         app.Popups().Picture(QStringLiteral("Picture_CtrlK")), Grid::PicturePlacement::Hint);
     SongGridMenus::Attach(app, *grid, shape.numberColumn);
