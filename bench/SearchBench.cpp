@@ -44,8 +44,8 @@ const BenchCase kCommonTitle(
     QStringLiteral("title search, common word (250 rows)"), 413, {},
     [](Session &s) { return Titles(s, QStringLiteral("GLOIRE")); }, 9);
 const BenchCase kWildTitle(
-    QStringLiteral("title search, a list and no plain letter ([WXK])"), 414, {},
-    [](Session &s) { return Titles(s, QStringLiteral("[WXK]")); }, 9);
+    QStringLiteral("title search, no plain letter, no match ([ÝÞ])"), 414, {},
+    [](Session &s) { return Titles(s, QStringLiteral("[ÝÞ]")); }, 9);
 const BenchCase kRareAuthor(
     QStringLiteral("author search, rare name (LUTHER)"), 415, {},
     [](Session &s) { return Authors(s, QStringLiteral("LUTHER")); }, 9);
