@@ -45,6 +45,14 @@ void WindowHelpers::CentreInMainWindow(QWidget *child)
         qMax(0, (client.height() - window->height()) / 2));
 }
 
+void WindowHelpers::ResizeChild(QWidget *child, const QSize &size)
+{
+    if (QMdiSubWindow *sub = ChildWindows::SubWindowOf(child))
+        sub->resize(size + (sub->size() - child->size()));
+    else
+        child->resize(size);
+}
+
 void WindowHelpers::CentreOverMainWindow(QWidget *dialog, const QWidget *mainWindow)
 {
     if (!dialog || !mainWindow)

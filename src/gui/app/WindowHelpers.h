@@ -8,6 +8,7 @@
 class Grid;
 class PictureBox;
 class QLineEdit;
+class QSize;
 class QWidget;
 
 // Small routines every window shares.
@@ -25,6 +26,8 @@ public:
     static void SetStoredText(QLineEdit *box, const QString &text, int typingLimit);
     // A child window in the middle of the frame's client area.
     static void CentreInMainWindow(QWidget *child);
+    // Sizes a child window's frame so that the child itself gets that size.
+    static void ResizeChild(QWidget *child, const QSize &size);
     // A dialog in the middle of the main window's outer rectangle.
     static void CentreOverMainWindow(QWidget *dialog, const QWidget *mainWindow);
     // Enlarges the window (its frame inside the frame for a child) to at least that size in

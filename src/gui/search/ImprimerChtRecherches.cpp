@@ -4,6 +4,7 @@
 #include "app/ChildWindows.h"
 #include "app/Feuille_PopUpMenus.h"
 #include "app/SongGridMenus.h"
+#include "app/WindowHelpers.h"
 #include "app/WindowLook.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
@@ -13,6 +14,7 @@
 #include "songs/SongsLook.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -107,5 +109,9 @@ void ImprimerChtRecherches::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    ChildWindows::FitAndCentre(this);
+    if (QMdiSubWindow *sub = ChildWindows::SubWindowOf(this)) {
+        WindowHelpers::ResizeChild(this, size());
+        sub->setFixedSize(sub->size());
+    }
+    WindowHelpers::CentreInMainWindow(this);
 }

@@ -87,7 +87,8 @@ void ListeRecherche::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    ChildWindows::FitAndCentre(this);
+    WindowHelpers::ResizeChild(this, Twips::ToPixels(kDesignWidth, kDesignHeight));
+    WindowHelpers::CentreInMainWindow(this);
 }
 
 void ListeRecherche::resizeEvent(QResizeEvent *event)

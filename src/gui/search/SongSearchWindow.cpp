@@ -26,7 +26,6 @@ namespace {
 // Geometry in twips, as laid out.
 constexpr int kExtractLength = 38;
 constexpr int kDesignWidth = 10500;
-constexpr int kDesignHeight = 6000;
 constexpr int kMinimumWidth = 8200;
 constexpr int kMinimumHeight = 3800;
 constexpr int kFrameWidth = 1560;
@@ -44,7 +43,7 @@ SongSearchWindow::SongSearchWindow(App &app, Kind kind, QWidget *parent)
     setObjectName(m_kind.name);
     setWindowTitle(m_kind.caption);
     setWindowIcon(app.Popups().Picture(QStringLiteral("IconeRechercher")));
-    resize(Twips::ToPixels(kDesignWidth, kDesignHeight));
+    resize(Twips::ToPixels(kDesignWidth, kMinimumHeight));
     m_extract = new QLineEdit(this);
     m_extract->setObjectName(m_kind.boxName);
     m_extract->setMaxLength(kExtractLength);
@@ -113,7 +112,9 @@ void SongSearchWindow::showEvent(QShowEvent *event)
     m_placed = true;
     // The window opens as tall as the frame's client area, in its middle.
     if (QMdiSubWindow *sub = ChildWindows::SubWindowOf(this); sub && sub->mdiArea()) {
-        sub->resize(sub->width(), sub->mdiArea()->viewport()->height());
+        const int frameWidth = sub->width() - width();
+        sub->resize(
+            Twips::ToPixels(kDesignWidth) + frameWidth, sub->mdiArea()->viewport()->height());
         WindowHelpers::CentreInMainWindow(this);
     }
     m_extract->setFocus();
