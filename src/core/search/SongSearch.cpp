@@ -2,9 +2,9 @@
 
 #include "records/Database.h"
 #include "search/ExtractPattern.h"
+#include "search/ProgressSteps.h"
 #include "search/SongFieldCache.h"
 #include "util/NumberText.h"
-#include "util/Progress.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,30 +15,6 @@ using Fields = SongFieldCache::Fields;
 // The row of a song from the record and the fields (0-based, in search order) that matched.
 using RowMaker
     = std::function<SearchRow(int song, const ChantRecord &record, const QList<int> &matched)>;
-
-// Reports the song reached, once per percent.
-class Reach
-{
-public:
-    Reach(Progress &progress, int count)
-        : m_progress(progress)
-        , m_count(count)
-    { }
-    void At(int song)
-    {
-        if (m_count <= 0)
-            return;
-        const int percent = int(std::clamp<qint64>(qint64(song) * 100 / m_count, 0, 100));
-        if (percent != m_shown)
-            m_progress.Show(percent);
-        m_shown = percent;
-    }
-
-private:
-    Progress &m_progress;
-    int m_count;
-    int m_shown = -1;
-};
 
 QList<int> MatchingFields(const Fields &fields, const ExtractPattern &pattern, int song)
 {
@@ -58,7 +34,7 @@ std::vector<SearchRow> Scan(Database &db, const Fields &fields, QStringView extr
 {
     std::vector<SearchRow> rows;
     const ExtractPattern pattern(extract);
-    Reach reach(progress, fields.SongCount());
+    ProgressSteps reach(progress, fields.SongCount());
     // False once the grid is full.
     const auto visit = [&](int song) {
         reach.At(song);

@@ -47,7 +47,7 @@ int SongChoice::ByNumberOrReference(const QString &text)
 
 int SongChoice::ByTitle(const QString &text)
 {
-    BarProgress progress(m_progress);
+    BarProgress progress(&m_progress);
     Prompter &prompter = m_app.prompter();
     const int song = TitleProposals::Find(
         m_app.session.database, text, progress, [&prompter](int, const QString &titleLine) {

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/ChildWindows.h"
 #include "platform/Grid.h"
-#include "search/SearchGrid.h"
+#include "search/ResultGrid.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -20,7 +20,7 @@ FoundSongsFeeder::FoundSongsFeeder(App &app, QWidget &window, Grid &grid, int nu
 
 void FoundSongsFeeder::Feed()
 {
-    m_app.session.foundSongs.SetFoundSongsFromList(SearchGrid::ColumnTexts(m_grid, m_column));
+    m_app.session.foundSongs.SetFoundSongsFromList(ResultGrid::ColumnTexts(m_grid, m_column));
 }
 
 void FoundSongsFeeder::WatchFrame()

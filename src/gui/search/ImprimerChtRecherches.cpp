@@ -9,8 +9,9 @@
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "print/ChoixReference.h"
+#include "print/PrintGridTable.h"
 #include "search/FoundSongRows.h"
-#include "search/SearchGrid.h"
+#include "search/ResultGrid.h"
 #include "songs/SongsLook.h"
 
 #include <QLabel>
@@ -44,9 +45,15 @@ ImprimerChtRecherches::ImprimerChtRecherches(App &app, QWidget *parent)
     label->setWordWrap(true);
     label->setFont(SongsLook::Arial(9.75, true));
     SongsLook::Place(label, 120, 120, kGridWidth, 600);
-    m_grid = SearchGrid::Make(app, this, QStringLiteral("ListeChants"),
-        { { QStringLiteral("Titre"), QStringLiteral("N°") }, 0, 1, 2, true });
-    SongGridMenus::AttachTypeAhead(*m_grid, 0, false);
+    m_grid = new Grid(this);
+    m_grid->setObjectName(QStringLiteral("ListeChants"));
+    ResultGrid::Prepare(app, *m_grid, { QStringLiteral("Titre"), QStringLiteral("N°") }, 1);
+    m_grid->SetSelection(Grid::Selection::Multiple);
+    ResultGrid::SortOnTitles(*m_grid, 0);
+    SongGridMenus::AttachTypeAhead(*m_grid, 0);
+    ResultGrid::OnCtrlK(*this, [this] {
+        PrintGridTable::Run(m_app, *m_grid, 2, QStringLiteral("Liste de chants"), true);
+    });
     SongsLook::Place(m_grid, 120, 840, kGridWidth, 4080);
     m_grid->SetColumnWidthTwips(0, kGridWidth - 1100);
     m_grid->SetColumnWidthTwips(1, 800);
@@ -75,7 +82,7 @@ void ImprimerChtRecherches::Activated()
 {
     if (m_grid->RowCount() == 0) {
         m_app.progress.SetBusy(true);
-        SearchGrid::Fill(
+        ResultGrid::Fill(
             *m_grid, FoundSongRows::PrintRows(m_app.session.database, m_app.session.foundSongs));
         m_app.progress.SetBusy(false);
     }

@@ -7,8 +7,9 @@
 #include "app/WindowHelpers.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
+#include "print/PrintGridTable.h"
 #include "search/FoundSongRows.h"
-#include "search/SearchGrid.h"
+#include "search/ResultGrid.h"
 #include "songs/SongsLook.h"
 
 #include <QFrame>
@@ -50,11 +51,17 @@ ListeRecherche::ListeRecherche(App &app, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_fermer, &QPushButton::click);
-    m_grid = SearchGrid::Make(app, this, QStringLiteral("ListeChants"),
-        { { QStringLiteral("N° Ch"), QStringLiteral("Titre traduit ou original"),
-              QStringLiteral("Auteur(s)"), QStringLiteral("Titre original") },
-            1, 0, 4, false });
-    SongGridMenus::AttachTypeAhead(*m_grid, 1, false);
+    m_grid = new Grid(this);
+    m_grid->setObjectName(QStringLiteral("ListeChants"));
+    ResultGrid::Prepare(app, *m_grid,
+        { QStringLiteral("N° Ch"), QStringLiteral("Titre traduit ou original"),
+            QStringLiteral("Auteur(s)"), QStringLiteral("Titre original") },
+        0);
+    ResultGrid::SortOnTitles(*m_grid, 1);
+    SongGridMenus::AttachTypeAhead(*m_grid, 1);
+    ResultGrid::OnCtrlK(*this, [this] {
+        PrintGridTable::Run(m_app, *m_grid, 4, QStringLiteral("Liste de chants"), true);
+    });
     Arrange();
 }
 
@@ -62,7 +69,7 @@ void ListeRecherche::Activated()
 {
     if (m_grid->RowCount() == 0) {
         repaint();
-        SearchGrid::Fill(
+        ResultGrid::Fill(
             *m_grid, FoundSongRows::ListRows(m_app.session.database, m_app.session.foundSongs));
     }
     SongGridMenus::ClearContext(m_app);

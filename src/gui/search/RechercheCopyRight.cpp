@@ -6,12 +6,12 @@
 #include "app/SongGridMenus.h"
 #include "app/WindowHelpers.h"
 #include "app/WindowLook.h"
+#include "platform/BarProgress.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "platform/WinColour.h"
 #include "print/PrintGridTable.h"
 #include "records/Administrators.h"
-#include "search/BarProgress.h"
 #include "search/ResultGrid.h"
 #include "songs/SongsLook.h"
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Feuille_PopUpMenus.h"
 #include "app/SongGridMenus.h"
+#include "app/WindowHelpers.h"
 #include "platform/Grid.h"
 #include "platform/WinColour.h"
 
@@ -46,6 +47,25 @@ void ResultGrid::ShowHint(App &app, Grid &grid)
 {
     grid.SetPicture(
         app.Popups().Picture(QStringLiteral("Picture_CtrlK")), Grid::PicturePlacement::Hint);
+}
+
+void ResultGrid::SortOnTitles(Grid &grid, int column)
+{
+    grid.SetColumnKey(column, QStringLiteral("Titre"));
+    grid.SetSortKey(QStringLiteral("Titre"));
+    grid.SetSorting(true);
+}
+
+void ResultGrid::Fill(Grid &grid, const std::vector<SearchRow> &rows)
+{
+    grid.SetRedraw(false);
+    grid.SetSorting(false);
+    grid.Clear();
+    for (const SearchRow &row : rows)
+        grid.AddRow(row.Text());
+    grid.SetSorting(true);
+    WindowHelpers::StripeRows(grid);
+    grid.SetRedraw(true);
 }
 
 void ResultGrid::OnCtrlK(QWidget &window, const std::function<void()> &run)

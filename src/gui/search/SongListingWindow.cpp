@@ -5,10 +5,10 @@
 #include "app/Feuille_PopUpMenus.h"
 #include "app/SongGridMenus.h"
 #include "app/WindowHelpers.h"
+#include "platform/BarProgress.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "print/PrintGridTable.h"
-#include "search/BarProgress.h"
 #include "search/ResultGrid.h"
 #include "songs/SongsLook.h"
 

@@ -8,8 +8,9 @@
 #include "platform/BarProgress.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
+#include "print/PrintGridTable.h"
 #include "search/FoundSongsFeeder.h"
-#include "search/SearchGrid.h"
+#include "search/ResultGrid.h"
 #include "songs/SongsLook.h"
 
 #include <QFrame>
@@ -71,11 +72,17 @@ SongSearchWindow::SongSearchWindow(App &app, Kind kind, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
-    m_grid = SearchGrid::Make(app, this, QStringLiteral("ListeChants"),
-        { { QStringLiteral("N°Cht"), QStringLiteral("Titre traduit ou original"),
-              QStringLiteral("Auteur(s)") },
-            1, 0, 3, false });
+    m_grid = new Grid(this);
+    m_grid->setObjectName(QStringLiteral("ListeChants"));
+    ResultGrid::Prepare(app, *m_grid,
+        { QStringLiteral("N°Cht"), QStringLiteral("Titre traduit ou original"),
+            QStringLiteral("Auteur(s)") },
+        0);
+    ResultGrid::SortOnTitles(*m_grid, 1);
     SongGridMenus::AttachTypeAhead(*m_grid, 1, m_kind.typeAheadOnUpperCase);
+    ResultGrid::OnCtrlK(*this, [this] {
+        PrintGridTable::Run(m_app, *m_grid, 3, QStringLiteral("Liste de chants"), true);
+    });
     m_feeder = new FoundSongsFeeder(app, *this, *m_grid, 0);
     Arrange();
 }
@@ -92,9 +99,9 @@ void SongSearchWindow::RunSearch()
     m_grid->RemovePicture();
     m_progress->setValue(0);
     m_app.progress.SetBusy(true);
-    BarProgress progress(*m_progress);
+    BarProgress progress(m_progress);
     const std::vector<SearchRow> rows = m_kind.search(m_app, m_extract->text(), progress);
-    SearchGrid::Fill(*m_grid, rows);
+    ResultGrid::Fill(*m_grid, rows);
     m_app.progress.SetBusy(false);
     if (m_grid->RowCount() > 0) {
         m_grid->SetSelectedRow(0);
