@@ -9,12 +9,10 @@
 
 namespace {
 
-// A listing page as the window lists it: the start from the typed prefix, then the page.
+// The first page as "&Lister" lists it: the start from the typed prefix, then 400 rows.
 int ListFrom(Session &s, SongListing::Order order, const QString &prefix)
 {
-    Database &db = s.database;
-    const int start = SongListing::StartOf(db, order, prefix, Progress::None());
-    return int(SongListing::List(db, order, start, Progress::None()).rows.size());
+    return int(SongListing::PageOf(s.database, order, prefix, 1, Progress::None()).rows.size());
 }
 
 int SongsOf(Session &s, const QString &code, CopyrightSearch::Holder holder)
@@ -37,9 +35,9 @@ const BenchCase kAuthorSongs(
     QStringLiteral("copyright song listing, author (400 rows)"), 643, {}, [](Session &s) {
         return SongsOf(s, QStringLiteral("EDCANT"), CopyrightSearch::Holder::Author);
     });
-// A holder of few songs: the whole song file is read.
-const BenchCase kFewSongs(
-    QStringLiteral("copyright song listing, translation of EDCANT"), 644, {}, [](Session &s) {
+// A holder of no song: every song is read.
+const BenchCase kNoSongs(
+    QStringLiteral("copyright song listing, none held (every song read)"), 644, {}, [](Session &s) {
         return SongsOf(s, QStringLiteral("EDCANT"), CopyrightSearch::Holder::Translation);
     });
 

@@ -175,9 +175,8 @@ private slots:
         auto session = drive.Open();
         Database &db = session->database;
         const auto order = SongListing::Order::Titles;
-        QCOMPARE(SongListing::StartOf(db, order, QString(), Progress::None()), 1);
         RecordingProgress progress;
-        const SongListing::Page first = SongListing::List(db, order, 1, progress);
+        const SongListing::Page first = SongListing::PageOf(db, order, QString(), 1, progress);
         QCOMPARE(first.rows.size(), 400);
         QVERIFY(first.full);
         QCOMPARE(first.next, 401);
@@ -235,8 +234,8 @@ private slots:
         auto session = drive.Open();
         Database &db = session->database;
         const auto listing = SongListing::Order(order);
-        const int start = SongListing::StartOf(db, listing, prefix, Progress::None());
-        const SongListing::Page page = SongListing::List(db, listing, start, Progress::None());
+        const SongListing::Page page
+            = SongListing::PageOf(db, listing, prefix, 1, Progress::None());
         const int numberColumn = listing == SongListing::Order::Titles ? 0 : 1;
         QTEST(Cells(page.rows, numberColumn), "numbers");
     }
@@ -280,11 +279,16 @@ private slots:
         };
         QCOMPARE(numbers(SongListing::Order::Titles), QStringList { u"2"_s });
         QCOMPARE(numbers(SongListing::Order::Keys), (QStringList { u"3"_s, u"1"_s }));
-        QCOMPARE(SongListing::StartOf(db, SongListing::Order::Titles, u"A"_s, Progress::None()), 2);
+        const auto fromA = [&db] {
+            const SongListing::Page page
+                = SongListing::PageOf(db, SongListing::Order::Titles, u"A"_s, 1, Progress::None());
+            return Cells(page.rows, 0);
+        };
+        QCOMPARE(fromA(), QStringList { u"2"_s });
         // A title index shorter than the songs: the missing lines compare as empty.
         Overwrite(drive.DataFile(u"KVL-TIT"_s), QByteArray(65, 'x'));
         Overwrite(drive.DataFile(u"KVL-OCHT"_s), Numbers({ 2, 1 }));
-        QCOMPARE(SongListing::StartOf(db, SongListing::Order::Titles, u"A"_s, Progress::None()), 2);
+        QCOMPARE(fromA(), QStringList { u"1"_s });
     }
 
     void emptyDatabase()

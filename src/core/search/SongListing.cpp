@@ -9,10 +9,34 @@
 #include "util/Progress.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 using Layout = ChantRecord::Layout;
+
+const std::array<char16_t, 256> &DecodeTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = Cp1252::toChar(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
+    return table;
+}
+
+// Upper case never changes a text's length: one character for one, so a table serves.
+const std::array<char16_t, 256> &UpperTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = AnsiCase::upper(QChar(DecodeTable()[size_t(b)])).unicode();
+        return t;
+    }();
+    return table;
+}
 
 // The order file of a listing and the files its values and rows come from, each read whole once
 // per operation. Numbers from the order file are not trusted.
@@ -27,6 +51,13 @@ public:
         const DataFile handle
             = order == SongListing::Order::Titles ? DataFile::Ocht : DataFile::Ocle;
         m_positions = db.ReadAllRecords(handle).value_or(QByteArray());
+        // The key order visits the songs in no order of their records: their keys are copied
+        // out in one pass first, so that the scan reads a small array instead of the song file.
+        if (order == SongListing::Order::Keys) {
+            m_keys.reserve(m_songs.Count() * Layout::Cle.width);
+            for (qint64 n = 1; n <= m_songs.Count(); ++n)
+                m_keys.append(ChantRecord::FieldBytes(m_songs.Bytes(n), Layout::Cle));
+        }
         // An order file left longer than the song file ends at the last song.
         m_count = int(
             std::min<qint64>(m_positions.size() / NumberRecord::kLength, db.Counts().SongCount));
@@ -39,18 +70,36 @@ public:
         const int song = RecordBytes::Int16(m_positions, (position - 1) * NumberRecord::kLength);
         return song >= 1 && song <= m_songs.Count() ? song : 0;
     }
-    // What the prefix is compared with; the title line is cut to the prefix's length, which
-    // compares the same and decodes less.
-    QString Value(int song, qsizetype prefixLength) const
+    // Whether the song's value is not below the prefix, by code points. The bytes are compared
+    // as they decode, without building the value: the scan for the start visits every song.
+    bool NotBelow(int song, QStringView prefix) const
+    {
+        const bool keys = m_order == SongListing::Order::Keys;
+        if (!keys && song > m_lines.Count())
+            return prefix.isEmpty();
+        QByteArrayView value = keys
+            ? QByteArrayView(m_keys).sliced((song - 1) * Layout::Cle.width, Layout::Cle.width)
+            : m_lines.Bytes(song);
+        if (keys) {
+            while (!value.isEmpty() && value.back() == ' ')
+                value.chop(1);
+        }
+        const std::array<char16_t, 256> &chars = keys ? UpperTable() : DecodeTable();
+        const qsizetype common = std::min(value.size(), prefix.size());
+        for (qsizetype k = 0; k < common; ++k) {
+            const char16_t c = chars[static_cast<unsigned char>(value[k])];
+            if (c != prefix[k].unicode())
+                return c > prefix[k].unicode();
+        }
+        return value.size() >= prefix.size();
+    }
+    // What the prefix box shows of the song listed last.
+    QString ShownValue(int song) const
     {
         if (m_order == SongListing::Order::Keys)
             return AnsiCase::upper(ChantRecord::FieldText(m_songs.Bytes(song), Layout::Cle));
-        if (song > m_lines.Count())
-            return {};
-        const QByteArrayView line = m_lines.Bytes(song);
-        return Cp1252::decode(line.first(std::min<qsizetype>(prefixLength, line.size())));
+        return song <= m_lines.Count() ? Cp1252::decode(m_lines.Bytes(song)) : QString();
     }
-    QString ShownValue(int song) const { return Value(song, RecordArray<DataFile::Tit>::kLength); }
     QString Row(int song) const;
 
 private:
@@ -58,6 +107,7 @@ private:
     RecordArray<DataFile::Cht> m_songs;
     RecordArray<DataFile::Tit> m_lines;
     QByteArray m_positions;
+    QByteArray m_keys;
     int m_count = 0;
 };
 
@@ -91,7 +141,7 @@ int FirstFrom(const Source &source, QStringView prefix, Progress &progress)
     for (int i = 1; i <= source.Positions(); ++i) {
         steps.At(i);
         const int song = source.SongAt(i);
-        if (song != 0 && QStringView(source.Value(song, prefix.size())).compare(prefix) >= 0)
+        if (song != 0 && source.NotBelow(song, prefix))
             return i;
     }
     return source.Positions() + 1;
@@ -116,11 +166,6 @@ SongListing::Page PageFrom(const Source &source, int start, Progress &progress)
 }
 
 } // namespace
-
-int SongListing::StartOf(Database &db, Order order, QStringView prefix, Progress &progress)
-{
-    return FirstFrom(Source(db, order), prefix, progress);
-}
 
 SongListing::Page SongListing::List(Database &db, Order order, int start, Progress &progress)
 {

@@ -36,11 +36,9 @@ public:
         bool full = false;
     };
 
-    // The first position (1-based) whose value is not below the prefix; one past the last
-    // position when none is.
-    static int StartOf(Database &db, Order order, QStringView prefix, Progress &progress);
     // Up to 400 rows from position start on. Order file entries naming no song are skipped.
     static Page List(Database &db, Order order, int start, Progress &progress);
-    // Page k (from 1) of the listing from a prefix; a page past the end is empty.
+    // Page k (from 1) of the listing from a prefix, from the first position whose value is not
+    // below it; a page past the end is empty.
     static Page PageOf(Database &db, Order order, QStringView prefix, int k, Progress &progress);
 };

@@ -123,9 +123,9 @@ void SongListingWindow::ListPage()
     m_grid->SetRedraw(false);
     m_app.progress.SetBusy(true);
     BarProgress progress(m_progress);
-    if (fromPrefix)
-        m_start = SongListing::StartOf(db, m_layout.order, m_prefix->text(), progress);
-    const SongListing::Page page = SongListing::List(db, m_layout.order, m_start, progress);
+    const SongListing::Page page = fromPrefix
+        ? SongListing::PageOf(db, m_layout.order, m_prefix->text(), 1, progress)
+        : SongListing::List(db, m_layout.order, m_start, progress);
     for (const QString &row : page.rows)
         m_grid->AddRow(row);
     if (!page.rows.isEmpty()) {
