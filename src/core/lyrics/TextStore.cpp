@@ -80,6 +80,17 @@ bool TextStore::HasHeaderLine(QByteArrayView bytes)
     return false;
 }
 
+void TextStore::ForEachLine(QByteArrayView bytes, const std::function<void(QByteArrayView)> &visit)
+{
+    qsizetype begin = 0;
+    while (begin < bytes.size()) {
+        qsizetype next = 0;
+        const qsizetype end = LineEnd(bytes, begin, next);
+        visit(bytes.sliced(begin, end - begin));
+        begin = next;
+    }
+}
+
 QByteArrayView TextStore::Content(const Section &section) const
 {
     return QByteArrayView(m_bytes).sliced(section.begin, section.end - section.begin);

@@ -52,6 +52,9 @@ public:
     const std::vector<Section> &Sections() const { return m_sections; }
     QByteArrayView Content(const Section &section) const;
 
+    // Calls visit(line) for each line of bytes, without its line end (CR LF, LF or CR); a last
+    // line without an end counts too.
+    static void ForEachLine(QByteArrayView bytes, const std::function<void(QByteArrayView)> &visit);
     // Calls visit(section) for each section of bytes, in order, without keeping the bytes.
     static void ForEachSection(
         QByteArrayView bytes, const std::function<void(const Section &)> &visit);

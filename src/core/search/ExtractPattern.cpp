@@ -174,6 +174,24 @@ bool ExtractPattern::MatchFrom(std::u16string_view text) const
     return p == tokens;
 }
 
+QStringList ExtractPattern::LiteralRuns() const
+{
+    QStringList runs;
+    QString run;
+    for (const Token &token : m_tokens) {
+        if (token.kind == Token::Literal) {
+            run.append(QChar(token.c));
+            continue;
+        }
+        if (!run.isEmpty())
+            runs.append(run);
+        run.clear();
+    }
+    if (!run.isEmpty())
+        runs.append(run);
+    return runs;
+}
+
 bool ExtractPattern::Matches(QStringView text) const
 {
     thread_local std::u16string folded;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     // The longest run of plain characters every matching text holds as it is, so that a scan
     // can look for it first; empty when the extract has none (it matches nearly anything).
     std::u16string RequiredRun() const;
+    // The runs of plain characters the pattern holds, folded: a text it matches holds each of
+    // them, whole and without blanks, so an index of the words of many texts can pick the few
+    // worth trying. Empty when the pattern is made of wildcards only.
+    QStringList LiteralRuns() const;
 
     // The search folding: blanks trimmed, commas removed, hyphens made blanks, É È Ê -> E,
     // Â À -> A, Œ -> OE, Ô -> O, blanks trimmed again; after upper case (code page rules) when

@@ -90,6 +90,7 @@ bool Session::LeaveFolder()
     database.CloseAllDataFiles();
     folders.Cache().ForgetAll();
     songFields.Forget();
+    textSearch.Forget();
     m_folderOpen = false;
     return saved;
 }
@@ -182,6 +183,7 @@ FileResult Session::OpenFolder()
     FileResult result = IndexRebuild::OpenDatabase(database);
     database.LoadSongbookAbbreviations();
     foundSongs.ClearFoundSongs();
+    textSearch.Forget();
     m_folderOpen = true;
     return result;
 }

@@ -3,6 +3,7 @@
 #include "records/Database.h"
 #include "search/FoundSongs.h"
 #include "search/SongFieldCache.h"
+#include "search/TextSearch.h"
 #include "session/SharedState.h"
 #include "settings/Folders.h"
 #include "settings/ListSettings.h"
@@ -106,6 +107,8 @@ public:
     FoundSongs foundSongs;
     // The titles and authors the searches look through, for the open database.
     SongFieldCache songFields;
+    // The concordance as the search by words of the lyrics last read it.
+    TextSearch textSearch;
     SharedState shared;
 
 private:
