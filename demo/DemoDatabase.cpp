@@ -1,5 +1,7 @@
 #include "DemoDatabase.h"
 
+#include "DemoLyrics.h"
+
 #include "records/AdminRecord.h"
 #include "records/ChantRecord.h"
 #include "records/ChantRecueilLink.h"
@@ -124,12 +126,7 @@ DemoDatabase::Song SyntheticSong(int index)
     song.Cle = QString::fromUtf16(kKeys[lcg.Next(std::size(kKeys))]);
     song.Tempo = QStringLiteral("Modéré");
     song.Source = QStringLiteral("Recueil d'essai");
-    for (int stanza = 0; stanza < 3; ++stanza) {
-        if (stanza > 0)
-            song.lyrics.append(QString());
-        for (int line = 0; line < 4; ++line)
-            song.lyrics.append(Word(lcg) + u' ' + Word(lcg) + QStringLiteral(", ") + Word(lcg));
-    }
+    song.lyrics = DemoLyrics::Lyrics(index);
     return song;
 }
 

@@ -7,9 +7,11 @@
 #include "util/Cp1252.h"
 #include "util/NumberText.h"
 #include "util/Progress.h"
+#include "util/RowOrder.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <bit>
 #include <system_error>
 
@@ -33,6 +35,13 @@ std::optional<std::filesystem::file_time_type> Modified(const QString &path, std
 QString TextSearchRow::GridText() const
 {
     return NumberText::Plain(song) + u'\t' + title + u'\t' + author + u'\t' + line;
+}
+
+void TextSearch::SortByTitle(std::vector<TextSearchRow> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const TextSearchRow &a, const TextSearchRow &b) {
+        return RowOrder::Less(a.title, b.title);
+    });
 }
 
 void TextSearch::Forget()

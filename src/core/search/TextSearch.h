@@ -38,6 +38,9 @@ public:
 
     // Rows in file order; the progress ends at the share of the headers read (at most 100).
     std::vector<TextSearchRow> Search(Database &db, const QString &extract, Progress &progress);
+    // The rows as the grid shows them: sorted on the title (RowOrder), equal titles in file
+    // order.
+    static void SortByTitle(std::vector<TextSearchRow> &rows);
     // Drops what was read (another folder is opened, the file was rewritten).
     void Forget();
 
