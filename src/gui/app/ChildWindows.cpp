@@ -26,6 +26,11 @@ void ChildWindows::NotifyActivated(QMdiSubWindow *sub)
 {
     if (!sub)
         return;
+    if (m_active && m_active != sub) {
+        if (auto *left = dynamic_cast<ChildWindow *>(m_active->widget()))
+            left->Deactivated();
+    }
+    m_active = sub;
     if (auto *child = dynamic_cast<ChildWindow *>(sub->widget()))
         child->Activated();
 }

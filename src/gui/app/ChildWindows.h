@@ -39,7 +39,9 @@ public:
 
 private:
     void Activate(QMdiSubWindow *sub);
-    static void NotifyActivated(QMdiSubWindow *sub);
+    void NotifyActivated(QMdiSubWindow *sub);
 
     QPointer<QMdiArea> m_area;
+    // The child window last activated, told when another one takes its place.
+    QPointer<QMdiSubWindow> m_active;
 };

@@ -8,6 +8,7 @@
 #include "search/RechercheChantsAuteurs.h"
 #include "search/RechercheChantsTitres.h"
 #include "search/RechercheCopyRight.h"
+#include "search/Rechercher_Dans_Textes.h"
 
 void SearchWindows::Register(App &app)
 {
@@ -20,6 +21,8 @@ void SearchWindows::Register(App &app)
         [&app] { return new ListeRecherche(app); });
     router.SetChildWindow(Command::ImprimerChantsTrouves, QStringLiteral("ImprimerChtRecherches"),
         [&app] { return new ImprimerChtRecherches(app); });
+    router.SetChildWindow(Command::ChercherTexte, QStringLiteral("Rechercher_Dans_Textes"),
+        [&app] { return new Rechercher_Dans_Textes(app); });
     router.SetChildWindow(Command::ChercherCopyright, QStringLiteral("RechercheCopyRight"),
         [&app] { return new RechercheCopyRight(app); });
     router.SetChildWindow(Command::ListerTitres, QStringLiteral("ListerChants"),
