@@ -8,6 +8,7 @@
 #include "records/RecordArray.h"
 #include "search/ConcordanceFile.h"
 #include "settings/Folders.h"
+#include "util/AnsiCase.h"
 #include "util/Cp1252.h"
 #include "util/FolderCache.h"
 #include "util/NumberText.h"
@@ -16,6 +17,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -44,6 +48,26 @@ bool ReadersLookIn(const char *store, const QString &name)
 {
     const bool userText = name.startsWith(QStringLiteral("PRS"));
     return userText == (qstrcmp(store, TextStore::kUserStore) == 0);
+}
+
+// The files of the text folder by upper-case name, read once instead of one look-up per song.
+// Of two case variants, the upper-case one is the file the readers find first.
+QHash<QString, QString> LooseFilesOf(const QString &folder)
+{
+    QHash<QString, QString> files;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(
+        std::filesystem::path(folder.toStdU16String()), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code typeError;
+        if (!entry->is_regular_file(typeError))
+            continue;
+        const QString name = QString::fromStdU16String(entry->path().filename().u16string());
+        const QString upper = AnsiCase::upper(name);
+        if (!files.contains(upper) || name == upper)
+            files.insert(upper, folder + u'/' + name);
+    }
+    return files;
 }
 
 } // namespace
@@ -102,6 +126,7 @@ FileResult ConcordanceBuilder::LooseFiles(SongsByName &byName)
         byName.insert(TextStore::SectionName(
                           LyricsFiles::LyricsFilePath(folders, TextFileFields(songs.Bytes(n)))),
             int(n));
+    const QHash<QString, QString> loose = LooseFilesOf(folders.TextFolder());
     m_shown = -1;
     const qint64 positions = std::min<qint64>(order.Count(), m_songCount);
     for (qint64 i = 1; i <= positions; ++i) {
@@ -112,10 +137,11 @@ FileResult ConcordanceBuilder::LooseFiles(SongsByName &byName)
             continue;
         const QString path
             = LyricsFiles::LyricsFilePath(folders, TextFileFields(songs.Bytes(song)));
-        const QString local = LyricsFiles::LocalFile(folders, path);
-        const QFileInfo file(local);
-        if (local.isEmpty() || !file.isFile())
+        const QString name = AnsiCase::upper(QStringView(path).mid(path.lastIndexOf(u'\\') + 1));
+        const QString local = TextStore::IsSafeFileName(name) ? loose.value(name) : QString();
+        if (local.isEmpty())
             continue;
+        const QFileInfo file(local);
         if (file.size() == 0) {
             LyricsFiles::DeleteIfEmpty(folders, path);
             continue;
@@ -140,9 +166,14 @@ FileResult ConcordanceBuilder::Store(const char *store, const SongsByName &byNam
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::CannotRead(path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Mapping spares a copy of the whole store; a file system without mapping is read instead.
+    const qint64 size = file.size();
+    uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray read = mapped ? QByteArray() : file.readAll();
+    if (file.error() != QFileDevice::NoError && !mapped)
         return FileResult::CannotRead(path);
+    const QByteArrayView bytes = mapped ? QByteArrayView(mapped, size) : QByteArrayView(read);
+    m_out.reserve(m_out.size() + bytes.size());
     m_shown = -1;
     qint64 headers = 0;
     bool copying = false;
@@ -159,6 +190,8 @@ FileResult ConcordanceBuilder::Store(const char *store, const SongsByName &byNam
         if (copying)
             AppendHeader(song);
     });
+    if (mapped)
+        file.unmap(mapped);
     return {};
 }
 

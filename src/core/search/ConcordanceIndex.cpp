@@ -1,6 +1,5 @@
 #include "search/ConcordanceIndex.h"
 
-#include "lyrics/TextStore.h"
 #include "search/ExtractPattern.h"
 #include "util/Cp1252.h"
 #include "util/NumberText.h"
@@ -15,8 +14,6 @@
 
 namespace {
 
-constexpr quint64 kHashStart = 14695981039346656037ull;
-constexpr quint64 kHashFactor = 1099511628211ull;
 constexpr int kMaxSong = 32767;
 
 // What each byte of a line becomes once folded as the search folds it (upper case, accents,
@@ -47,6 +44,24 @@ const FoldTable &Folding()
     return table;
 }
 
+// Eight bytes at a time: words are short, and this runs for every word of the file.
+quint64 HashOf(const std::string &word)
+{
+    const size_t length = word.size();
+    quint64 hash = 0x9E3779B97F4A7C15ull ^ length;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, word.data() + i, 8);
+        hash = (hash ^ chunk) * 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+    }
+    quint64 rest = 0;
+    std::memcpy(&rest, word.data() + i, length - i);
+    hash = (hash ^ rest) * 0x94D049BB133111EBull;
+    return hash ^ (hash >> 29);
+}
+
 // The song a header names: its number as the search reads it, 0 when it names none.
 int HeaderSong(QByteArrayView line)
 {
@@ -60,115 +75,159 @@ int HeaderSong(QByteArrayView line)
 ConcordanceIndex::ConcordanceIndex(QByteArray bytes)
     : m_bytes(std::move(bytes))
 {
+    if (m_bytes.size() > kMaxFileSize)
+        m_bytes.clear();
     Read();
     BuildPostings();
 }
 
 QByteArrayView ConcordanceIndex::Line(quint32 line) const
 {
-    return QByteArrayView(m_bytes).sliced(m_lineBegin[line], m_lineLength[line]);
+    const char *begin = m_bytes.constData() + m_lineBegin[line];
+    const char *end = m_bytes.constData() + m_bytes.size();
+    const char *last = begin;
+    while (last < end && *last != '\r' && *last != '\n')
+        ++last;
+    return QByteArrayView(begin, last - begin);
 }
 
 void ConcordanceIndex::Read()
 {
-    m_table.assign(1 << 14, 0);
-    const char *base = m_bytes.constData();
+    // Hymn lines run to some 30 bytes and 6 words: enough room for a whole file at once.
+    const size_t size = size_t(m_bytes.size());
+    m_lineBegin.reserve(size / 24 + 16);
+    m_lineSection.reserve(size / 24 + 16);
+    m_linePairs.reserve(size / 24 + 16);
+    m_pairWord.reserve(size / 5 + 16);
+    m_table.assign(1 << 15, Slot {});
+    m_word.reserve(64);
+    const uchar *base = reinterpret_cast<const uchar *>(m_bytes.constData());
+    const uchar *end = base + size;
     bool inSection = false;
-    TextStore::ForEachLine(m_bytes, [&](QByteArrayView line) {
-        if (TextStore::IsHeader(line)) {
-            ++m_headers;
-            const int song = HeaderSong(line);
-            if (inSection)
-                m_sections.back().endLine = LineCount();
-            inSection = song > 0;
-            if (inSection)
-                m_sections.push_back({ song, m_headers, LineCount(), LineCount() });
-            return;
+    for (const uchar *p = base; p < end;) {
+        const bool header = end - p >= 2 && p[0] == '$' && p[1] == '$';
+        if (header || !inSection) {
+            const uchar *last = p;
+            while (last < end && *last != '\r' && *last != '\n')
+                ++last;
+            if (header)
+                ReadHeader(QByteArrayView(p, last - p), inSection);
+            p = last;
+        } else {
+            m_lineBegin.push_back(quint32(p - base));
+            m_lineSection.push_back(quint32(m_sections.size() - 1));
+            m_linePairs.push_back(quint32(m_pairWord.size()));
+            p = ReadLine(p, end);
         }
-        if (!inSection)
-            return;
-        const quint32 number = LineCount();
-        m_lineBegin.push_back(line.data() - base);
-        m_lineLength.push_back(quint32(line.size()));
-        m_lineSection.push_back(quint32(m_sections.size() - 1));
-        IndexWords(line, number);
-    });
-    if (inSection)
-        m_sections.back().endLine = LineCount();
-}
-
-void ConcordanceIndex::IndexWords(QByteArrayView line, quint32 lineNumber)
-{
-    const FoldTable &fold = Folding();
-    thread_local std::string word;
-    word.clear();
-    quint64 hash = kHashStart;
-    const auto endWord = [&] {
-        if (word.empty())
-            return;
-        const quint32 id = WordId(QByteArrayView(word.data(), qsizetype(word.size())), hash);
-        if (m_lastLine[id] != lineNumber + 1) {
-            m_lastLine[id] = lineNumber + 1;
-            m_pairWord.push_back(id);
-            m_pairLine.push_back(lineNumber);
-        }
-        word.clear();
-        hash = kHashStart;
-    };
-    for (const char c : line) {
-        const uchar b = uchar(c);
-        for (int i = 0; i < fold.length[b]; ++i) {
-            const char f = fold.bytes[b][i];
-            if (f == ' ') {
-                endWord();
-            } else {
-                word.push_back(f);
-                hash = (hash ^ uchar(f)) * kHashFactor;
-            }
+        // One line end: CR LF, LF or CR.
+        if (p < end && *p == '\r') {
+            ++p;
+            if (p < end && *p == '\n')
+                ++p;
+        } else if (p < end && *p == '\n') {
+            ++p;
         }
     }
-    endWord();
+    if (inSection)
+        m_sections.back().endLine = LineCount();
+    m_linePairs.push_back(quint32(m_pairWord.size()));
 }
 
-quint32 ConcordanceIndex::WordId(QByteArrayView word, quint64 hash)
+void ConcordanceIndex::ReadHeader(QByteArrayView line, bool &inSection)
+{
+    ++m_headers;
+    const int song = HeaderSong(line);
+    if (inSection)
+        m_sections.back().endLine = LineCount();
+    inSection = song > 0;
+    if (inSection)
+        m_sections.push_back({ song, m_headers, LineCount(), LineCount() });
+}
+
+const uchar *ConcordanceIndex::ReadLine(const uchar *p, const uchar *end)
+{
+    const FoldTable &fold = Folding();
+    const quint32 line = LineCount() - 1;
+    for (; p < end && *p != '\r' && *p != '\n'; ++p) {
+        const uchar b = *p;
+        for (int i = 0; i < fold.length[b]; ++i) {
+            const char f = fold.bytes[b][i];
+            if (f == ' ')
+                EndWord(line);
+            else
+                m_word.push_back(f);
+        }
+    }
+    EndWord(line);
+    return p;
+}
+
+void ConcordanceIndex::EndWord(quint32 line)
+{
+    if (m_word.empty())
+        return;
+    const quint32 id = WordId(HashOf(m_word));
+    if (m_lastLine[id] != line + 1) {
+        m_lastLine[id] = line + 1;
+        m_pairWord.push_back(id);
+    }
+    m_word.clear();
+}
+
+ConcordanceIndex::Slot ConcordanceIndex::SlotOf(const std::string &word, quint64 hash)
+{
+    Slot slot;
+    std::memcpy(&slot.head, word.data(), std::min<size_t>(8, word.size()));
+    slot.tag = quint32(hash >> 40) << 8 | quint32(std::min<size_t>(255, word.size()));
+    return slot;
+}
+
+quint32 ConcordanceIndex::WordId(quint64 hash)
 {
     const size_t mask = m_table.size() - 1;
+    const Slot wanted = SlotOf(m_word, hash);
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const quint32 entry = m_table[slot];
-        if (entry == 0) {
+        const Slot entry = m_table[slot];
+        if (entry.id == 0) {
             const quint32 id = quint32(m_wordBegin.size());
             m_wordBegin.push_back(quint32(m_words.size()));
-            m_words.append(word);
+            m_words.append(m_word.data(), qsizetype(m_word.size()));
             m_words.append('\n');
             m_wordHash.push_back(hash);
             m_lastLine.push_back(0);
-            m_table[slot] = id + 1;
+            m_table[slot] = wanted;
+            m_table[slot].id = id + 1;
             if (m_wordBegin.size() * 2 > m_table.size())
                 GrowTable();
             return id;
         }
-        const quint32 id = entry - 1;
-        if (m_wordHash[id] != hash)
+        if (entry.tag != wanted.tag || entry.head != wanted.head)
             continue;
+        const quint32 id = entry.id - 1;
+        if (m_word.size() <= 8)
+            return id;
         const quint32 begin = m_wordBegin[id];
-        const qsizetype length
-            = (id + 1 < m_wordBegin.size() ? qsizetype(m_wordBegin[id + 1]) : m_words.size())
-            - begin - 1;
-        if (length == word.size()
-            && std::memcmp(m_words.constData() + begin, word.data(), length) == 0)
+        const size_t length
+            = (id + 1 < m_wordBegin.size() ? m_wordBegin[id + 1] : quint32(m_words.size())) - begin
+            - 1;
+        if (length == m_word.size()
+            && std::memcmp(m_words.constData() + begin, m_word.data(), length) == 0)
             return id;
     }
 }
 
 void ConcordanceIndex::GrowTable()
 {
-    m_table.assign(m_table.size() * 2, 0);
+    std::vector<Slot> old(m_table.size() * 2);
+    old.swap(m_table);
     const size_t mask = m_table.size() - 1;
-    for (quint32 id = 0; id < m_wordHash.size(); ++id) {
-        size_t slot = m_wordHash[id] & mask;
-        while (m_table[slot] != 0)
+    for (const Slot &entry : old) {
+        if (entry.id == 0)
+            continue;
+        size_t slot = size_t(m_wordHash[entry.id - 1]) & mask;
+        while (m_table[slot].id != 0)
             slot = (slot + 1) & mask;
-        m_table[slot] = id + 1;
+        m_table[slot] = entry;
     }
 }
 
@@ -182,15 +241,18 @@ void ConcordanceIndex::BuildPostings()
     for (size_t w = 0; w < words; ++w)
         m_postingBegin[w + 1] += m_postingBegin[w];
     std::vector<quint32> next(m_postingBegin.begin(), m_postingBegin.end() - 1);
-    m_postings.resize(m_pairWord.size());
-    for (size_t i = 0; i < m_pairWord.size(); ++i)
-        m_postings[next[m_pairWord[i]]++] = m_pairLine[i];
+    m_postings.reset(new quint32[m_pairWord.size() + 1]);
+    for (quint32 line = 0; line < LineCount(); ++line) {
+        for (quint32 i = m_linePairs[line]; i < m_linePairs[line + 1]; ++i)
+            m_postings[next[m_pairWord[i]]++] = line;
+    }
     m_wordBegin.push_back(quint32(m_words.size()));
     std::vector<quint32>().swap(m_pairWord);
-    std::vector<quint32>().swap(m_pairLine);
+    std::vector<quint32>().swap(m_linePairs);
     std::vector<quint32>().swap(m_lastLine);
-    std::vector<quint32>().swap(m_table);
+    std::vector<Slot>().swap(m_table);
     std::vector<quint64>().swap(m_wordHash);
+    std::string().swap(m_word);
 }
 
 std::optional<ConcordanceIndex::Run> ConcordanceIndex::WordsContaining(const QString &run) const

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ExtractPattern;
@@ -33,6 +35,9 @@ public:
 
     explicit ConcordanceIndex(QByteArray bytes);
 
+    // Files of 4 GiB or more are beyond any concordance (32,767 songs) and are not indexed.
+    static constexpr qint64 kMaxFileSize = 0xFFFFFFFFll;
+
     qint64 FileSize() const { return m_bytes.size(); }
     quint32 HeaderCount() const { return m_headers; }
     const std::vector<Section> &Sections() const { return m_sections; }
@@ -53,31 +58,45 @@ private:
     };
 
     void Read();
-    void IndexWords(QByteArrayView line, quint32 lineNumber);
-    quint32 WordId(QByteArrayView word, quint64 hash);
+    void ReadHeader(QByteArrayView line, bool &inSection);
+    // Indexes the words of the line starting at p; returns the first byte after its end.
+    const uchar *ReadLine(const uchar *p, const uchar *end);
+    void EndWord(quint32 line);
+    quint32 WordId(quint64 hash);
     void GrowTable();
     void BuildPostings();
     // Nothing when no line can hold the run (a character outside the code page or a line end).
     std::optional<Run> WordsContaining(const QString &run) const;
     void AddLines(const Run &run, LineSet &lines) const;
 
+    // A word of the table: its first 8 bytes and a part of its hash with its length tell most
+    // words apart without reading them.
+    struct Slot
+    {
+        quint64 head = 0;
+        quint32 tag = 0;
+        quint32 id = 0; // word id + 1, 0 for a free slot
+    };
+    static Slot SlotOf(const std::string &word, quint64 hash);
+
     QByteArray m_bytes;
-    std::vector<qsizetype> m_lineBegin;
-    std::vector<quint32> m_lineLength;
+    std::vector<quint32> m_lineBegin;
     std::vector<quint32> m_lineSection;
     std::vector<Section> m_sections;
     quint32 m_headers = 0;
 
-    // The distinct words of the lines, folded as the search folds, each ended by "\n".
+    // The distinct words of the lines, folded as the search folds, each ended by "\n"; the
+    // word being read.
     QByteArray m_words;
     std::vector<quint32> m_wordBegin;
+    std::string m_word;
+    // While reading: the words' table, each word's last line and the words met line by line.
+    std::vector<Slot> m_table;
     std::vector<quint64> m_wordHash;
-    std::vector<quint32> m_table; // word id + 1, 0 for a free slot
-    // While reading: each word's last line and the (word, line) pairs met.
     std::vector<quint32> m_lastLine;
     std::vector<quint32> m_pairWord;
-    std::vector<quint32> m_pairLine;
+    std::vector<quint32> m_linePairs; // first pair of each line
     // Then: the lines of word w are m_postings[m_postingBegin[w] .. m_postingBegin[w + 1]).
     std::vector<quint32> m_postingBegin;
-    std::vector<quint32> m_postings;
+    std::unique_ptr<quint32[]> m_postings;
 };

@@ -3,6 +3,7 @@
 #include "records/ChantRecord.h"
 #include "records/Database.h"
 #include "search/ConcordanceFile.h"
+#include "search/ConcordanceIndex.h"
 #include "search/ExtractPattern.h"
 #include "util/Cp1252.h"
 #include "util/NumberText.h"
@@ -39,10 +40,24 @@ QString TextSearchRow::GridText() const
 
 void TextSearch::SortByTitle(std::vector<TextSearchRow> &rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const TextSearchRow &a, const TextSearchRow &b) {
-        return RowOrder::Less(a.title, b.title);
+    // Each key once, not once per comparison.
+    std::vector<std::pair<QString, size_t>> keyed;
+    keyed.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        keyed.emplace_back(RowOrder::Key(rows[i].title), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [&rows](const auto &a, const auto &b) {
+        const int byKey = a.first.compare(b.first);
+        return byKey != 0 ? byKey < 0 : rows[a.second].title < rows[b.second].title;
     });
+    std::vector<TextSearchRow> sorted;
+    sorted.reserve(rows.size());
+    for (const auto &entry : keyed)
+        sorted.push_back(std::move(rows[entry.second]));
+    rows = std::move(sorted);
 }
+
+TextSearch::TextSearch() = default;
+TextSearch::~TextSearch() = default;
 
 void TextSearch::Forget()
 {
@@ -55,7 +70,7 @@ const ConcordanceIndex *TextSearch::Current(Database &db)
     Stamp stamp;
     stamp.path = ConcordanceFile::Path(db.folders());
     const auto modified = Modified(stamp.path, stamp.size);
-    if (!modified || stamp.size == 0) {
+    if (!modified || stamp.size == 0 || stamp.size > quint64(ConcordanceIndex::kMaxFileSize)) {
         Forget();
         return nullptr;
     }

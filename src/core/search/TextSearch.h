@@ -1,13 +1,12 @@
 #pragma once
 
-#include "search/ConcordanceIndex.h"
-
 #include <QString>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+class ConcordanceIndex;
 class Database;
 class Progress;
 
@@ -35,6 +34,9 @@ class TextSearch
 {
 public:
     static constexpr int kMaxRows = 400;
+
+    TextSearch();
+    ~TextSearch();
 
     // Rows in file order; the progress ends at the share of the headers read (at most 100).
     std::vector<TextSearchRow> Search(Database &db, const QString &extract, Progress &progress);
