@@ -219,14 +219,17 @@ void Reunion::Activated()
 
 void Reunion::SubWindowActivated(QMdiSubWindow *active)
 {
-    if (!m_active || m_closed || active == ChildWindows::SubWindowOf(this))
-        return;
-    m_active = false;
-    Deactivated();
+    if (active != ChildWindows::SubWindowOf(this))
+        Deactivated();
 }
 
+// Heard from the frame and from the area alike: the list is handed on once per leave, and never
+// by a window closing, whose found songs were just emptied.
 void Reunion::Deactivated()
 {
+    if (!m_active || m_closed)
+        return;
+    m_active = false;
     QStringList numbers;
     const int songCount = m_app.session.database.Counts().SongCount;
     for (const PersonalListRow &row : m_list.Rows()) {

@@ -61,7 +61,7 @@ private:
     void ShowRows(int selected = -1);
     void RefreshCaption();
     void OfferFoundSongs();
-    void Deactivated();
+    void Deactivated() override;
     void SubWindowActivated(QMdiSubWindow *active);
     void EnableControls();
     void DoubleClicked(int row);
