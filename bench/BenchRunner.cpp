@@ -22,7 +22,8 @@ bool PrepareDrive(Session &session)
         std::fprintf(stderr, "%s\n", started.message.toUtf8().constData());
         return false;
     }
-    if (session.database.Counts().SongCount == 32767)
+    const DatabaseCounts &counts = session.database.Counts();
+    if (counts.SongCount == 32767 && counts.SongbookCount == 200)
         return true;
     QString error;
     session.LeaveFolder();

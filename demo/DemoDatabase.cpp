@@ -241,6 +241,27 @@ void AddLink(DemoFiles &files, int songbook, int song, int number)
     files.links.append(link.ToBytes());
 }
 
+// The largest database also carries as many songbooks as the program handles and 100,000
+// links spread over the added ones, each number used once per songbook.
+void AddFullSizeSongbooks(DemoFiles &files, int songs)
+{
+    constexpr int kMostSongbooks = 200;
+    constexpr int kLinks = 100000;
+    const int first = int(std::size(kSongbooks)) + 1;
+    for (int b = first; b <= kMostSongbooks; ++b) {
+        RecueilRecord r;
+        r.NomRecueil = QStringLiteral("Recueil d'essai ") + NumberText::Plain(b);
+        r.NomAbregeDuRecueil = QStringLiteral("ESS") + NumberText::Plain(b);
+        r.NomEditeur = QStringLiteral("Éditions d'essai");
+        r.InUse = b % 4 == 0 ? QStringLiteral("N") : QStringLiteral("O");
+        r.PublisherNumber = qint16(b);
+        files.songbooks.append(r.ToBytes());
+    }
+    const int spread = kMostSongbooks - first + 1;
+    for (int k = 0; files.links.size() / ChantRecueilLink::kLength < kLinks; ++k)
+        AddLink(files, first + k % spread, 1 + int((qint64(k) * 7919) % songs), 1 + k / spread);
+}
+
 void AddSong(DemoFiles &files, const Folders &folders, const DemoDatabase::Song &song, int number,
     int adminCount)
 {
@@ -349,6 +370,8 @@ bool DemoDatabase::Write(const Folders &folders, const std::vector<Song> &songs,
         if (!real)
             AddLink(files, 1 + number % 2, number, 100 + number);
     }
+    if (total == kMaxSongs)
+        AddFullSizeSongbooks(files, total);
 
     const auto path = [&](const char *base) { return folders.DataFile(QString::fromLatin1(base)); };
     return WriteRecords(path("KVG-GEST"), general.ToBytes(), error)

@@ -1,34 +1,23 @@
 // Printouts written to PDF files, as the print windows build them.
 
 #include "CliCommand.h"
+#include "SongSheetPdf.h"
 #include "print/ListDocument.h"
 #include "print/ListPrintTexts.h"
 #include "print/PrintDocument.h"
-#include "print/SongPrintContent.h"
-#include "print/SongPrintOptions.h"
-#include "print/SongPrintout.h"
-#include "print/SongSheet.h"
 #include "session/Session.h"
 #include "songs/SongLookup.h"
 #include "util/AnsiCase.h"
-#include "util/NumberText.h"
 #include "util/TextFile.h"
 
 #include <QFile>
 
 namespace {
 
-constexpr int kReferenceLength = 15;
-
-QString WriteFailure(const QString &file)
-{
-    return QStringLiteral("Impossible d'écrire le fichier ") + file + u'.';
-}
-
 // The reference as the print window's box holds it: letters upper-cased, 15 characters at most.
 QString TypedReference(const QString &text)
 {
-    return AnsiCase::upper(text).left(kReferenceLength);
+    return AnsiCase::upper(text).left(SongSheetPdf::kReferenceLength);
 }
 
 // print-song ENTRY FILE.pdf [--ref TEXT]
@@ -45,37 +34,10 @@ int PrintSong(CliContext &c)
         c.Err(QStringLiteral("usage: print-song ENTRY FILE.pdf [--ref TEXT]"));
         return 64;
     }
-    Session &session = c.session;
     const QString entry = args[0].trimmed();
     const SongEntryResult found
-        = SongLookup::ReadSongEntry(session.database, entry, CountStyle::SignBlank);
-    const std::optional<SongPrintContent> content
-        = SongPrintContent::Gather(session.database, found.song);
-    if (!content) {
-        c.Err(found.message);
-        return 1;
-    }
-    if (!content->lyricsFound) {
-        c.Err(QStringLiteral("Fichier des paroles vide"));
-        return 1;
-    }
-    // A song asked for by its reference is printed under it; by its number, under the first
-    // "OREUN" reference or the first one.
-    QString reference = NumberText::IsNumeric(entry) ? QString() : TypedReference(entry);
-    if (reference.trimmed().isEmpty())
-        reference = content->DefaultReference();
-    if (typed)
-        reference = *typed;
-    const SongPrintLayout layout
-        = SongPrintout::Lay(*content, SongPrintOptions::FromSettings(session.settings), reference,
-            session.listSettings.ContractNumber);
-    PrintDocument document;
-    SongSheet::Build(document, layout);
-    if (!document.WritePdf(args[1], content->titleLine)) {
-        c.Err(WriteFailure(args[1]));
-        return 1;
-    }
-    return 0;
+        = SongLookup::ReadSongEntry(c.session.database, entry, CountStyle::SignBlank);
+    return SongSheetPdf::Write(c, found, entry, typed, args[1]);
 }
 
 // One list row from a line of the file: cells split by tabs, "\n" standing for a line break.
@@ -135,7 +97,7 @@ int PrintTable(CliContext &c)
     PrintDocument document;
     ListDocument::BuildTable(document, list, columns, title, c.session.settings.PrintFontName);
     if (!document.WritePdf(c.args[3], ListPrintTexts::PreviewCaption(title))) {
-        c.Err(WriteFailure(c.args[3]));
+        c.Err(SongSheetPdf::WriteFailure(c.args[3]));
         return 1;
     }
     return 0;

@@ -52,6 +52,10 @@ public:
     // Writes record n of a handle in place (opening the file for the time of the write when it
     // is closed); false when the file cannot be written.
     bool WriteRecord(DataFile handle, qint64 n, QByteArrayView record);
+    // Writes a record after the last one of songbooks, links or themes and raises the file's
+    // count; the new record's number, or 0 when the file cannot be written or its count is at
+    // its limit.
+    qint64 AppendRecord(DataFile handle, QByteArrayView record);
 
     // Opens the marks of a theme (1-byte records "O"/"N"), extended with "N" up to SongCount.
     std::unique_ptr<RecordFile> OpenThemeMarks(int theme);
@@ -77,6 +81,11 @@ public:
     // Fills the songbook abbreviations from the songbook file.
     void LoadSongbookAbbreviations();
     void ClearSongbookAbbreviations() { m_abbreviations.Clear(); }
+    // Keeps the abbreviation of a songbook just written in step with its record.
+    void SetSongbookAbbreviation(int songbook, const QString &abbreviation)
+    {
+        m_abbreviations.Set(songbook, abbreviation);
+    }
     // Re-reads the supplier name of KVG-GEST (empty when the file does not exist).
     void LoadSupplierName();
 

@@ -110,6 +110,20 @@ public:
         return true;
     }
 
+    // Writes a record after the last one and raises the file's count (see
+    // Database::AppendRecord); its number, or 0 and nothing changed when it cannot be written.
+    qint64 Append(const Record &record)
+    {
+        const QByteArray bytes = record.ToBytes();
+        const qint64 n = m_db.AppendRecord(Handle, bytes);
+        if (n == 0)
+            return 0;
+        m_bytes.resize((n - 1) * kLength, '\0');
+        m_bytes.append(bytes);
+        m_count = n;
+        return n;
+    }
+
 private:
     Database &m_db;
     QByteArray m_bytes;

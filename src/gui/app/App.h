@@ -48,6 +48,9 @@ signals:
     void personalListChanged();
     // The supplier name of the open database may have changed: the frame refreshes its caption.
     void captionChanged();
+    // A song's number in a songbook was stored or removed: the songbook songs window empties its
+    // song grid and refills it when next activated.
+    void songbookLinksChanged();
 
 private:
     std::unique_ptr<Feuille_PopUpMenus> m_popups;

@@ -8,7 +8,7 @@
 
 #include <QCursor>
 
-void SongGridMenus::Attach(App &app, Grid &grid, int numberColumn)
+void SongGridMenus::Attach(App &app, Grid &grid, int numberColumn, RowReference reference)
 {
     QObject::connect(
         &grid, &Grid::mouseButtonPressed, &grid, [&app, &grid, numberColumn](int button, int) {
@@ -17,13 +17,14 @@ void SongGridMenus::Attach(App &app, Grid &grid, int numberColumn)
                 return;
             app.Popups().ShowSongMenu(SongOfRow(grid, row, numberColumn), QCursor::pos());
         });
-    QObject::connect(&grid, &Grid::rowDoubleClicked, &grid, [&app, &grid, numberColumn](int row) {
-        if (row < 0)
-            return;
-        app.session.shared.ContextSongNumber = SongOfRow(grid, row, numberColumn);
-        app.session.shared.ContextReference.clear();
-        app.router.Run(Command::Voir);
-    });
+    QObject::connect(
+        &grid, &Grid::rowDoubleClicked, &grid, [&app, &grid, numberColumn, reference](int row) {
+            if (row < 0)
+                return;
+            app.session.shared.ContextSongNumber = SongOfRow(grid, row, numberColumn);
+            app.session.shared.ContextReference = reference ? reference(row) : QString();
+            app.router.Run(Command::Voir);
+        });
 }
 
 void SongGridMenus::AttachTypeAhead(Grid &grid, int column, bool upperCaseCell)

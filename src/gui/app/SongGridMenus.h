@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 class App;
 class Grid;
@@ -12,7 +15,11 @@ class Grid;
 class SongGridMenus
 {
 public:
-    static void Attach(App &app, Grid &grid, int numberColumn);
+    // The reference a double click hands to the viewer with the song (the songbook songs
+    // window's rows name one); none when empty.
+    using RowReference = std::function<QString(int row)>;
+
+    static void Attach(App &app, Grid &grid, int numberColumn, RowReference reference = {});
     // Type-ahead: a typed character, in capitals, selects the next row (after the selected one,
     // then from the top) whose cell in that column starts with it; the cell's first character
     // is put in capitals too when upperCaseCell is set. Without such a row nothing moves.

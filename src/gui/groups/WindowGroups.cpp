@@ -2,6 +2,7 @@
 
 #include "app/MenusMDI.h"
 #include "lists/ListWindows.h"
+#include "collections/CollectionWindows.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "print/PrintWindows.h"
 #include "projection/ProjectionWindows.h"
@@ -16,4 +17,5 @@ void WindowGroups::Register(App &app, MenusMDI &frame)
     MaintenanceWindows::Register(app, frame);
     SearchWindows::Register(app);
     ListWindows::Register(app);
+    CollectionWindows::Register(app, &frame);
 }
