@@ -8,6 +8,7 @@
 #include "records/RecordBytes.h"
 #include "session/Session.h"
 #include "songs/SongLookup.h"
+#include "util/RowOrder.h"
 
 #include <algorithm>
 
@@ -41,8 +42,10 @@ int SongArgument(const CliContext &c, int index, CountStyle style)
 std::vector<SongbookSongRow> RowsByTitle(Database &db, int songbook)
 {
     std::vector<SongbookSongRow> rows = SongbookSongs::Rows(db, songbook);
-    std::stable_sort(rows.begin(), rows.end(),
-        [](const SongbookSongRow &a, const SongbookSongRow &b) { return a.Title() < b.Title(); });
+    std::stable_sort(
+        rows.begin(), rows.end(), [](const SongbookSongRow &a, const SongbookSongRow &b) {
+            return RowOrder::Less(a.Title(), b.Title());
+        });
     return rows;
 }
 

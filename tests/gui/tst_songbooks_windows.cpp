@@ -273,7 +273,7 @@ private slots:
 
         // Leaving the window hands its songs on; a number stored empties its song grid.
         window->Deactivated();
-        QCOMPARE(f.app().session.foundSongs.Songs().mid(0, 4), (QList<qint16> { 11, 3, 7, 0 }));
+        QCOMPARE(f.app().session.foundSongs.Songs(), (QList<qint16> { 11, 3, 7 }));
         emit f.app().songbookLinksChanged();
         QCOMPARE(songs->RowCount(), 0);
         window->Activated();

@@ -240,30 +240,19 @@ bool Database::WriteRecord(DataFile handle, qint64 n, QByteArrayView record)
 
 qint64 Database::AppendRecord(DataFile handle, QByteArrayView record)
 {
+    if (handle != DataFile::Rec && handle != DataFile::Crec && handle != DataFile::Thm)
+        return 0;
     const qint64 n = CountLimit(handle) + 1;
     const qint64 limit = handle == DataFile::Crec ? std::numeric_limits<qint32>::max()
                                                   : std::numeric_limits<qint16>::max();
-    switch (handle) {
-    case DataFile::Rec:
-    case DataFile::Crec:
-    case DataFile::Thm:
-        break;
-    default:
-        return 0;
-    }
     if (n > limit || !WriteRecord(handle, n, record))
         return 0;
-    switch (handle) {
-    case DataFile::Rec:
+    if (handle == DataFile::Rec)
         m_counts.SongbookCount = qint16(n);
-        break;
-    case DataFile::Crec:
-        m_counts.LinkCount = qint32(n);
-        break;
-    default:
+    else if (handle == DataFile::Thm)
         m_counts.ThemeCount = qint16(n);
-        break;
-    }
+    else
+        m_counts.LinkCount = qint32(n);
     return n;
 }
 

@@ -52,9 +52,9 @@ public:
     // Writes record n of a handle in place (opening the file for the time of the write when it
     // is closed); false when the file cannot be written.
     bool WriteRecord(DataFile handle, qint64 n, QByteArrayView record);
-    // Writes a record after the last one of songbooks, links or themes and raises the file's
-    // count; the new record's number, or 0 when the file cannot be written or its count is at
-    // its limit.
+    // Writes a record after the last one the count allows and raises the count of a counted
+    // file; the new record's number, or 0 when the count is at its limit or the file cannot be
+    // written.
     qint64 AppendRecord(DataFile handle, QByteArrayView record);
 
     // Opens the marks of a theme (1-byte records "O"/"N"), extended with "N" up to SongCount.

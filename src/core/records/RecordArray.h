@@ -110,15 +110,17 @@ public:
         return true;
     }
 
-    // Writes a record after the last one and raises the file's count (see
-    // Database::AppendRecord); its number, or 0 and nothing changed when it cannot be written.
+    // Appends a record after the last one, raising the database's count of the file; its number,
+    // or 0 (nothing changed) when the count is at its limit or the file cannot be written.
     qint64 Append(const Record &record)
     {
         const QByteArray bytes = record.ToBytes();
         const qint64 n = m_db.AppendRecord(Handle, bytes);
         if (n == 0)
             return 0;
-        m_bytes.resize((n - 1) * kLength, '\0');
+        // Records this copy did not hold (the file was shorter than its count) read as blanks.
+        m_bytes.truncate(m_count * kLength);
+        m_bytes.append(QByteArray((n - 1 - m_count) * kLength, ' '));
         m_bytes.append(bytes);
         m_count = n;
         return n;

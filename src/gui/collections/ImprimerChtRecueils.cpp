@@ -65,6 +65,7 @@ ImprimerChtRecueils::ImprimerChtRecueils(App &app, QWidget *parent)
     connect(&app, &App::songbookLinksChanged, this, &ImprimerChtRecueils::EmptySongs);
     SongGridMenus::Attach(
         app, *m_songs, kNumberColumn, [this](int row) { return RowReference(row); });
+    SongGridMenus::AttachTypeAhead(*m_songs, 1);
     SongbookGrid::Fill(*m_songbooks, Songbooks::List(app.session.database));
 }
 
