@@ -21,11 +21,13 @@ std::vector<SongbookSongRow> SongbookSongs::Rows(Database &db, int songbook)
     std::vector<SongbookSongRow> rows;
     if (songbook < 1)
         return rows;
+    // One read of every title line: far cheaper than a read per row.
+    const RecordArray<DataFile::Tit> titles(db);
     SongbookLinks(db).ForEach([&](const ChantRecueilLink &link) {
         if (link.Songbook != songbook)
             return true;
         rows.push_back(
-            { link.NumberInSongbook, link.Song, SongTexts::TitleRowText(db, link.Song) });
+            { link.NumberInSongbook, link.Song, SongTexts::TitleRowText(titles, link.Song) });
         return rows.size() < size_t(kMaxRows);
     });
     return rows;

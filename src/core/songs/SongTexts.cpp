@@ -2,6 +2,7 @@
 
 #include "indexes/GapSort.h"
 #include "records/Database.h"
+#include "records/RecordArray.h"
 #include "records/RecordBytes.h"
 #include "records/SongbookLinks.h"
 #include "util/NumberText.h"
@@ -18,6 +19,14 @@ QString SongTexts::TitleRowText(Database &db, int song)
     if (song < 1 || song > db.Counts().SongCount)
         return {};
     return RecordBytes::RightTrimmed(db.ReadTitleLine(song)) + u'\t' + NumberText::Hashes(song);
+}
+
+QString SongTexts::TitleRowText(const RecordArray<DataFile::Tit> &titles, int song)
+{
+    if (song < 1)
+        return {};
+    const QString line = song <= titles.Count() ? titles.At(song).Text : QString();
+    return RecordBytes::RightTrimmed(line) + u'\t' + NumberText::Hashes(song);
 }
 
 QString SongTexts::SongbookReferencesText(Database &db, int song)

@@ -15,6 +15,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -199,7 +201,12 @@ void FrmChantsRecueils::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    ChildWindows::FitAndCentre(this);
+    if (QMdiSubWindow *sub = ChildWindows::SubWindowOf(this); sub && sub->mdiArea()) {
+        const QSize client = sub->mdiArea()->viewport()->size();
+        const QSize frame = sub->size() - size();
+        sub->resize((Twips::ToPixels(kWidth, kHeight) + frame).boundedTo(client));
+        WindowHelpers::CentreInMainWindow(this);
+    }
     m_number->setFocus();
 }
 

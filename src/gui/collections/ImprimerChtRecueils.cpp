@@ -160,7 +160,8 @@ void ImprimerChtRecueils::showEvent(QShowEvent *event)
     m_placed = true;
     if (QMdiSubWindow *sub = ChildWindows::SubWindowOf(this); sub && sub->mdiArea()) {
         const QSize client = sub->mdiArea()->viewport()->size();
-        sub->resize(std::min(sub->width(), client.width()), client.height());
+        const int frame = sub->width() - width();
+        sub->resize(std::min(Twips::ToPixels(kWidth) + frame, client.width()), client.height());
         WindowHelpers::CentreInMainWindow(this);
     }
 }
