@@ -1,8 +1,8 @@
 #include "groups/WindowGroups.h"
 
 #include "app/MenusMDI.h"
-#include "lists/ListWindows.h"
 #include "collections/CollectionWindows.h"
+#include "lists/ListWindows.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "print/PrintWindows.h"
 #include "projection/ProjectionWindows.h"
