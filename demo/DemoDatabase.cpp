@@ -33,6 +33,8 @@ const DemoSongbook kSongbooks[] = {
     { u"Noëls de France", u"NOEL", u"Chorale Saint-Exemple", u"O" },
     { u"Ancien recueil", u"ANC", u"Éditions du Cantique", u"N" },
 };
+// The songbook only the update medium brings.
+const DemoSongbook kUpdateSongbook { u"Hymnes latines", u"LAT", u"Éditions du Cantique", u"O" };
 
 AdminRecord Admin(const char16_t *code, const char16_t *name, const char16_t *a1,
     const char16_t *a2, const char16_t *a3, const char16_t *a4, qint16 by)
@@ -262,6 +264,17 @@ void AddFullSizeSongbooks(DemoFiles &files, int songs)
         AddLink(files, first + k % spread, 1 + int((qint64(k) * 7919) % songs), 1 + k / spread);
 }
 
+// The links of a song's "Recueils" references.
+void AddLinks(DemoFiles &files, const DemoDatabase::Song &song, int number)
+{
+    for (const QString &reference : song.songbookReferences) {
+        const qsizetype blank = reference.lastIndexOf(u' ');
+        const int songbook = SongbookIndex(reference.left(blank).trimmed());
+        if (songbook > 0)
+            AddLink(files, songbook, number, reference.mid(blank + 1).toInt());
+    }
+}
+
 void AddSong(DemoFiles &files, const Folders &folders, const DemoDatabase::Song &song, int number,
     int adminCount)
 {
@@ -317,22 +330,22 @@ bool EmptyFolder(const QString &folder, QString *error)
 
 } // namespace
 
-bool DemoDatabase::Write(const Folders &folders, const std::vector<Song> &songs, int syntheticSongs,
-    Existing existing, QString *error)
-{
-    if (existing == Existing::Refuse && HoldsSongs(folders)) {
-        *error = QStringLiteral("La base ") + folders.FolderCode()
-            + QStringLiteral(" contient déjà des chants.");
-        return false;
-    }
-    QDir().mkpath(folders.DataFolder());
-    QDir().mkpath(folders.TextFolder());
-    if (!EmptyFolder(folders.DataFolder(), error) || !EmptyFolder(folders.TextFolder(), error))
-        return false;
-    GestionRecord general;
-    general.SupplierName = QStringLiteral("Projet Cantrelo - chants de démonstration");
+namespace {
 
+struct BuiltDatabase
+{
+    GestionRecord general;
     DemoFiles files;
+    int songCount = 0;
+};
+
+// Every record and the text store of the demo database, for the text folder of folders.
+BuiltDatabase Build(
+    const Folders &folders, const std::vector<DemoDatabase::Song> &songs, int syntheticSongs)
+{
+    BuiltDatabase built;
+    built.general.SupplierName = QStringLiteral("Projet Cantrelo - chants de démonstration");
+    DemoFiles &files = built.files;
     std::vector<AdminRecord> admins = Administrators();
     for (int i = 1; syntheticSongs > 0 && i <= 40; ++i) {
         admins.push_back(Admin(u"", u"", u"", u"", u"", u"France", 0));
@@ -359,22 +372,36 @@ bool DemoDatabase::Write(const Folders &folders, const std::vector<Song> &songs,
     const int total = std::min<int>(kMaxSongs, int(songs.size()) + std::max(0, syntheticSongs));
     for (int number = 1; number <= total; ++number) {
         const bool real = number <= int(songs.size());
-        const Song song = real ? songs[number - 1] : SyntheticSong(number);
+        const DemoDatabase::Song song = real ? songs[number - 1] : SyntheticSong(number);
         AddSong(files, folders, song, number, real ? 4 : int(admins.size()));
-        for (const QString &reference : song.songbookReferences) {
-            const qsizetype blank = reference.lastIndexOf(u' ');
-            const int songbook = SongbookIndex(reference.left(blank).trimmed());
-            if (songbook > 0)
-                AddLink(files, songbook, number, reference.mid(blank + 1).toInt());
-        }
+        AddLinks(files, song, number);
         if (!real)
             AddLink(files, 1 + number % 2, number, 100 + number);
     }
     if (total == kMaxSongs)
         AddFullSizeSongbooks(files, total);
+    built.songCount = total;
+    return built;
+}
 
+} // namespace
+
+bool DemoDatabase::Write(const Folders &folders, const std::vector<Song> &songs, int syntheticSongs,
+    Existing existing, QString *error)
+{
+    if (existing == Existing::Refuse && HoldsSongs(folders)) {
+        *error = QStringLiteral("La base ") + folders.FolderCode()
+            + QStringLiteral(" contient déjà des chants.");
+        return false;
+    }
+    QDir().mkpath(folders.DataFolder());
+    QDir().mkpath(folders.TextFolder());
+    if (!EmptyFolder(folders.DataFolder(), error) || !EmptyFolder(folders.TextFolder(), error))
+        return false;
+    const BuiltDatabase built = Build(folders, songs, syntheticSongs);
+    const DemoFiles &files = built.files;
     const auto path = [&](const char *base) { return folders.DataFile(QString::fromLatin1(base)); };
-    return WriteRecords(path("KVG-GEST"), general.ToBytes(), error)
+    return WriteRecords(path("KVG-GEST"), built.general.ToBytes(), error)
         && WriteRecords(path("KVG-ADMT"), files.admins, error)
         && WriteRecords(path("KVL-CHT"), files.songs, error)
         && WriteRecords(path("KVG-CHT"), files.songs, error)
@@ -390,4 +417,57 @@ bool DemoDatabase::WriteFromSource(
 {
     const std::vector<Song> songs = ReadSongs(DefaultSourcePath(), error);
     return !songs.empty() && Write(folders, songs, syntheticSongs, existing, error);
+}
+
+QString DemoDatabase::UpdateSourcePath()
+{
+    return QStringLiteral(CANTRELO_DEMO_UPDATE_SONGS);
+}
+
+QString DemoDatabase::WriteUpdateMedium(
+    const QString &root, const QString &code, int syntheticSongs, QString *error)
+{
+    std::vector<Song> songs = ReadSongs(DefaultSourcePath(), error);
+    const std::vector<Song> added = ReadSongs(UpdateSourcePath(), error);
+    if (songs.size() < 3 || added.empty())
+        return {};
+    // Corrections of the publisher: a key and a title.
+    songs[0].Cle = QStringLiteral("Fa");
+    songs[2].Titre1 = QStringLiteral("Minuit, chrétiens (Cantique de Noël)");
+
+    Folders folders(root);
+    folders.SetFolderCode(code);
+    BuiltDatabase built = Build(folders, songs, syntheticSongs);
+    DemoFiles &files = built.files;
+    RecueilRecord latin;
+    latin.PublisherNumber = qint16(files.songbooks.size() / RecueilRecord::kLength + 1);
+    latin.NomRecueil = QString::fromUtf16(kUpdateSongbook.name);
+    latin.NomAbregeDuRecueil = QString::fromUtf16(kUpdateSongbook.abbreviation);
+    latin.NomEditeur = QString::fromUtf16(kUpdateSongbook.publisher);
+    latin.InUse = QString::fromUtf16(kUpdateSongbook.inUse);
+    files.songbooks.append(latin.ToBytes());
+    const int latinNumber = int(files.songbooks.size() / RecueilRecord::kLength);
+    for (std::size_t i = 0; i < added.size() && built.songCount < kMaxSongs; ++i) {
+        const int number = ++built.songCount;
+        AddSong(files, folders, added[i], number, 4);
+        AddLink(files, latinNumber, number, int(i) + 1);
+    }
+    // A song already there joins the new songbook too.
+    AddLink(files, latinNumber, 12, int(added.size()) + 1);
+
+    const QString medium
+        = root + QStringLiteral("/OREUN/") + Folders::DataFolderName(code).toUpper();
+    if (!QDir().mkpath(medium)) {
+        *error = QStringLiteral("Impossible de créer ") + medium;
+        return {};
+    }
+    const auto path
+        = [&](const char *base) { return medium + u'/' + QString::fromLatin1(base) + u'.' + code; };
+    const bool written = WriteRecords(path("KVG-GEST"), built.general.ToBytes(), error)
+        && WriteRecords(path("KVG-ADMT"), files.admins, error)
+        && WriteRecords(path("KVG-CHT"), files.songs, error)
+        && WriteRecords(path("KVG-REC"), files.songbooks, error)
+        && WriteRecords(path("KVG-CREC"), files.links, error)
+        && WriteRecords(path("KVG-CPR"), files.store, error);
+    return written ? medium : QString();
 }

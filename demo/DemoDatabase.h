@@ -38,4 +38,12 @@ public:
     static bool WriteFromSource(
         const Folders &folders, int syntheticSongs, Existing existing, QString *error);
     static QString DefaultSourcePath();
+
+    // The publisher's update medium of the demo database (made with the same number of synthetic
+    // songs) under root, in OREUN/KORVELIN.<code>: a corrected key (song 1) and title (song 3),
+    // the new songs of the update source file with their lyrics, the new songbook "Hymnes
+    // latines" and its links. The medium folder, or empty with error set.
+    static QString WriteUpdateMedium(
+        const QString &root, const QString &code, int syntheticSongs, QString *error);
+    static QString UpdateSourcePath();
 };

@@ -119,7 +119,8 @@ SwapResult FolderSwap::Swap()
         return Failure(QStringLiteral("impossible de déplacer le dossier ") + Native(data));
     if (!Proceed(SwapStep::DataSetAside))
         return { false, {} };
-    if (IsFolder(text) && !Step(SwapStep::TextSetAside, [&] { return Rename(text, aside(text)); }))
+    if (!keepTextFolder && IsFolder(text)
+        && !Step(SwapStep::TextSetAside, [&] { return Rename(text, aside(text)); }))
         return Failure(QStringLiteral("impossible de déplacer le dossier ") + Native(text));
     if (!Proceed(SwapStep::TextSetAside))
         return { false, {} };
@@ -127,7 +128,7 @@ SwapResult FolderSwap::Swap()
         return Failure(QStringLiteral("impossible de renommer le dossier ") + Native(staging));
     if (!Proceed(SwapStep::StagingInPlace))
         return { false, {} };
-    if (!Step(SwapStep::TextMade, [&] { return QDir().mkdir(text); })) {
+    if (!keepTextFolder && !Step(SwapStep::TextMade, [&] { return QDir().mkdir(text); })) {
         // The new data folder goes back to staging, so that undoing finds the state it knows.
         QDir().rename(data, staging);
         return Failure(QStringLiteral("impossible de créer le dossier ") + Native(text));

@@ -29,6 +29,8 @@ struct SwapResult
 //  4. the staging folder becomes the data folder (from here on the new database is in place);
 //  5. an empty text folder is made;
 //  6. the safety folder is deleted.
+// With keepTextFolder (the update, which changes no lyrics file) steps 3 and 5 are left out and
+// the text folder stays where it is.
 // A failure at steps 1-5 puts every folder back as it was and deletes the staging folder. A
 // crash is mended at the next start (Recover): while the staging folder exists the swap is
 // undone, once it is gone the swap is ended.
@@ -52,6 +54,9 @@ public:
     // The same for every code whose staging or safety folder lies in the root folder: the
     // start-up runs it before any folder is opened.
     static void RecoverAll(const QString &rootFolder);
+
+    // The update keeps the loose lyrics files and the concordance's folder; the restore empties it.
+    bool keepTextFolder = false;
 
     // Test seams: failAt answers true to make a step fail; proceed answers false to stop right
     // after a step, leaving the folders as a crash would.

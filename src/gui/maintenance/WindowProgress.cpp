@@ -1,0 +1,34 @@
+#include "maintenance/WindowProgress.h"
+
+#include <QApplication>
+
+WindowProgress::WindowProgress(QProgressBar *bar)
+    : m_bar(bar)
+{ }
+
+WindowProgress::~WindowProgress()
+{
+    while (m_busy > 0)
+        SetBusy(false);
+}
+
+void WindowProgress::SetBusy(bool busy)
+{
+    if (busy && m_busy++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!busy && m_busy > 0 && --m_busy == 0)
+        QApplication::restoreOverrideCursor();
+}
+
+void WindowProgress::Show(int percent)
+{
+    if (m_bar && m_bar->value() != percent) {
+        m_bar->setValue(percent);
+        m_bar->repaint();
+    }
+}
+
+void WindowProgress::Hide()
+{
+    Show(0);
+}
