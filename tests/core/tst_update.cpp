@@ -4,6 +4,7 @@
 
 #include "FailDevice.h"
 #include "FixtureDrive.h"
+#include "FixtureMedium.h"
 #include "TestFiles.h"
 #include "maintenance/DatabaseUpdate.h"
 #include "maintenance/UpdateMerge.h"
@@ -106,30 +107,6 @@ QByteArray Repeated(const QByteArray &record, int times)
 {
     return record.repeated(times);
 }
-
-// A publisher medium in root/OREUN/KORVELIN.RVX: the six files, each replaceable.
-struct Medium
-{
-    explicit Medium(const QString &root)
-        : folder(root + u"/OREUN/KORVELIN.RVX"_s)
-    {
-        QDir().mkpath(folder);
-        GestionRecord general;
-        general.SupplierName = u"Éditeur de la mise à jour"_s;
-        Write(u"KVG-GEST"_s, general.ToBytes());
-        Write(u"KVG-ADMT"_s, {});
-        Write(u"KVG-CHT"_s, SongBytes(u"Premier corrigé"_s, u"Ré"_s) + SongBytes(u"Nouveau"_s));
-        Write(u"KVG-REC"_s, BookBytes(0, u"PUB"_s));
-        Write(u"KVG-CREC"_s, Links({ { 1, 2, 7 } }));
-        Write(u"KVG-CPR"_s,
-            Cp1252::encode(u"$$\\Oreun\\Kvl-Txt.RVX\\PRG2.TXT\r\nTexte nouveau\r\n"_s));
-    }
-    void Write(const QString &base, const QByteArray &bytes) const
-    {
-        TestFiles::Write(folder + u'/' + base + u".RVX"_s, bytes);
-    }
-    QString folder;
-};
 
 // A database of two publisher songs, a loose lyrics file and a concordance, opened.
 struct Current
@@ -372,11 +349,11 @@ private slots:
         QFETCH(QString, reason);
         Current current;
         QTemporaryDir media;
-        Medium medium(media.path());
+        FixtureMedium medium(media.path());
         if (file.isEmpty())
-            QDir(medium.folder).removeRecursively();
+            QDir(medium.Folder()).removeRecursively();
         else if (remove)
-            QFile::remove(medium.folder + u'/' + file + u".RVX"_s);
+            QFile::remove(medium.File(file));
         else
             medium.Write(file, bytes);
         const QMap<QString, QByteArray> before = current.Snapshot();
@@ -408,7 +385,7 @@ private slots:
         QFETCH(qint64, failAfter);
         Current current;
         QTemporaryDir media;
-        Medium medium(media.path());
+        FixtureMedium medium(media.path());
         const QMap<QString, QByteArray> before = current.Snapshot();
         const UpdateResult result
             = current.Run(UpdateSource::Folder(media.path()), [&](DatabaseUpdate &update) {
@@ -429,7 +406,7 @@ private slots:
     {
         Current current;
         QTemporaryDir media;
-        Medium medium(media.path());
+        FixtureMedium medium(media.path());
         const UpdateResult result
             = current.Run(UpdateSource::Folder(media.path()), {}, u"ONNNNNN"_s);
         QCOMPARE(result.status, UpdateResult::Status::Done);
@@ -455,10 +432,9 @@ private slots:
         Current current;
         const QStringList names { u"KVG-CHT"_s, u"KVG-REC"_s, u"KVG-CREC"_s, u"KVG-CPR"_s };
         QTemporaryDir media;
-        Medium medium(media.path());
+        FixtureMedium medium(media.path());
         for (const QString &name : names)
-            TestFiles::Write(current.drive.DataFile(name),
-                TestFiles::Bytes(medium.folder + u'/' + name + u".RVX"_s));
+            TestFiles::Write(current.drive.DataFile(name), TestFiles::Bytes(medium.File(name)));
         const UpdateResult result = current.Run(UpdateSource::Folder(current.drive.Drive()));
         QVERIFY2(result.status == UpdateResult::Status::Done, qPrintable(result.message));
         QCOMPARE(current.session->database.Counts().SongCount, 3);
@@ -469,12 +445,12 @@ private slots:
     {
         Current current;
         QTemporaryDir media;
-        Medium medium(media.path());
+        FixtureMedium medium(media.path());
         UpdateSource source = UpdateSource::Folder(media.path());
         source.removable = true;
         QList<int> asked;
         // Disk 2 lacks the store: nothing changes.
-        QFile::remove(medium.folder + u"/KVG-CPR.RVX"_s);
+        QFile::remove(medium.File(u"KVG-CPR"_s));
         const QMap<QString, QByteArray> before = current.Snapshot();
         UpdateResult result = current.Run(source, [&](DatabaseUpdate &update) {
             update.insertDisk = [&](int disk) { asked.append(disk); };
