@@ -53,9 +53,9 @@ private slots:
         // The empty database leads to the update command, once in the run, however often the
         // frame is activated again.
         int updates = 0;
+        MenusMDI &frame = run.Frame();
         run.app().router.SetHandler(Command::MiseAJour, [&updates] { ++updates; });
         QSignalSpy asked(&run.app().router, &CommandRouter::requested);
-        MenusMDI &frame = run.Frame();
         Activate(frame);
         Activate(frame);
         QCOMPARE(updates, 1);

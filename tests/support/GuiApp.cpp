@@ -36,6 +36,10 @@ MenusMDI &GuiApp::Frame()
 {
     if (!m_frame) {
         m_frame = std::make_unique<MenusMDI>(*m_app, WindowGroups::Register);
+        // An empty database offers the update at the frame's first activation: its window would
+        // wait for a user no test has. A test of that offer sets its own handler afterwards.
+        if (m_app->session.database.Counts().SongCount == 0)
+            m_app->router.RemoveHandler(Command::MiseAJour);
         m_frame->resize(1280, 800);
         m_frame->show();
         QCoreApplication::processEvents();
