@@ -2,10 +2,6 @@
 
 #include <QApplication>
 
-WindowProgress::WindowProgress(QProgressBar *bar)
-    : m_bar(bar)
-{ }
-
 WindowProgress::~WindowProgress()
 {
     while (m_busy > 0)
@@ -18,14 +14,6 @@ void WindowProgress::SetBusy(bool busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (!busy && m_busy > 0 && --m_busy == 0)
         QApplication::restoreOverrideCursor();
-}
-
-void WindowProgress::Show(int percent)
-{
-    if (m_bar && m_bar->value() != percent) {
-        m_bar->setValue(percent);
-        m_bar->repaint();
-    }
 }
 
 void WindowProgress::Hide()

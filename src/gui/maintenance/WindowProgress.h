@@ -1,23 +1,19 @@
 #pragma once
 
-#include "util/Progress.h"
+#include "platform/BarProgress.h"
 
-#include <QPointer>
-#include <QProgressBar>
-
-// A dialog's own progress bar and the hourglass pointer, as a core operation reports to them.
-// Operations nest (a copy inside an update): the pointer comes back with the outermost end.
-class WindowProgress : public Progress
+// A dialog's own bar, with the hourglass pointer while the operation runs and the bar back at 0
+// at its end (the update and the export). Operations nest (a copy inside an update): the
+// pointer comes back with the outermost end.
+class WindowProgress : public BarProgress
 {
 public:
-    explicit WindowProgress(QProgressBar *bar);
+    using BarProgress::BarProgress;
     ~WindowProgress() override;
 
     void SetBusy(bool busy) override;
-    void Show(int percent) override;
     void Hide() override;
 
 private:
-    QPointer<QProgressBar> m_bar;
     int m_busy = 0;
 };
