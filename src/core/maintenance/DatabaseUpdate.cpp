@@ -2,6 +2,7 @@
 
 #include "maintenance/FileCopy.h"
 #include "records/DataFile.h"
+#include "search/ConcordanceFile.h"
 #include "settings/Folders.h"
 #include "util/CaseInsensitivePath.h"
 #include "util/Progress.h"
@@ -149,8 +150,7 @@ UpdateResult DatabaseUpdate::Run(const UpdateSource &source, const UpdateMerge::
     if (!swapped.ok)
         return failed(swapped.reason);
     // The full-text search builds it again from the merged songs.
-    QFile::remove(
-        CaseInsensitivePath::Child(m_folders.TextFolder(), Name(QStringLiteral("KVL_CCDC"))));
+    QFile::remove(ConcordanceFile::Path(m_folders));
     m_progress.Hide();
     m_progress.SetBusy(false);
     return result;
