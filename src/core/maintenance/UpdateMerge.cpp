@@ -356,9 +356,10 @@ private:
 
     void SkipSongbook(qint64 i, const QByteArray &theirs, qsizetype links)
     {
-        Skip(QStringLiteral("Recueil ") + N(i) + QStringLiteral(" de l'éditeur ignoré : ")
-            + Quoted(RecueilRecord::FromBytes(theirs).NomRecueil) + QStringLiteral(" et ses ")
-            + N(links) + QStringLiteral(" liens (une base contient au plus 200 recueils)"));
+        Skip(QStringLiteral("Recueil ") + N(i) + QStringLiteral(" de l'éditeur ignoré avec ")
+            + N(links) + (links == 1 ? QStringLiteral(" lien : ") : QStringLiteral(" liens : "))
+            + Quoted(RecueilRecord::FromBytes(theirs).NomRecueil)
+            + QStringLiteral(" (une base contient au plus 200 recueils)"));
         m_report.skipped += int(links);
     }
 
