@@ -49,9 +49,15 @@ double Median(std::vector<double> values)
 int BenchRunner::Run(const QString &defaultFolder, const char *countHeader, LastColumn lastColumn)
 {
     QString drive = QCoreApplication::applicationDirPath() + u'/' + defaultFolder;
+    // --only TEXT runs only the cases whose name holds TEXT (the whole table takes minutes).
+    QString only;
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() >= 3 && args[1] == QStringLiteral("--drive"))
-        drive = args[2];
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QStringLiteral("--drive"))
+            drive = args[i + 1];
+        else if (args[i] == QStringLiteral("--only"))
+            only = args[i + 1];
+    }
     QDir().mkpath(drive);
     Session session(QDir(drive).absolutePath());
     if (!PrepareDrive(session))
@@ -65,6 +71,8 @@ int BenchRunner::Run(const QString &defaultFolder, const char *countHeader, Last
     std::printf("%-58s %7s %11s %9s\n", "operation", countHeader, "median ms",
         ratio ? "x floor" : "max ms");
     for (const BenchCase *c : cases) {
+        if (!c->name.contains(only))
+            continue;
         std::vector<double> times;
         int count = 0;
         for (int i = 0; i < c->repeats; ++i) {

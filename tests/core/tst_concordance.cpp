@@ -253,6 +253,51 @@ private slots:
         QCOMPARE(Rows(*session, extract), RowsByReading(*session, file, extract));
     }
 
+    // Lines far apart (their distances take several bytes in the index), words longer than the
+    // index reads at a time, one word written several ways, and a last word at the very end of
+    // the file.
+    void farLinesAndLongWords_data()
+    {
+        QTest::addColumn<QString>("extract");
+        QTest::addColumn<int>("rowCount");
+        QTest::newRow("far lines") << u"PAIX"_s << 9;
+        QTest::newRow("long word") << u"ANTICONSTITUTIONNELLEMENT"_s << 3;
+        QTest::newRow("part of a long word") << u"CONSTITUTION"_s << 3;
+        QTest::newRow("very long word") << QString(300, u'M') << 1;
+        QTest::newRow("last bytes of the file") << u"FINAL"_s << 1;
+        QTest::newRow("last word whole") << u"LEFINAL"_s << 1;
+    }
+
+    void farLinesAndLongWords()
+    {
+        QFETCH(QString, extract);
+        QFETCH(int, rowCount);
+        FixtureDrive drive;
+        for (const QString &title : { u"Un"_s, u"Deux"_s, u"Trois"_s })
+            drive.AddSong(Song(title));
+        QStringList lines;
+        const auto section = [&lines](int song, int filler, const QString &line) {
+            lines.append(u"$$"_s + NumberText::Plain(song));
+            for (int i = 0; i < filler; ++i)
+                lines.append(u"ciel bleu"_s);
+            lines.append(line);
+        };
+        for (const int filler : { 0, 0, 1, 130, 17000, 2, 70000, 0 })
+            section(filler % 3 + 1, filler, u"la paix"_s);
+        section(2, 0, u"Paix, PAIX"_s);
+        section(1, 300, u"l'anticonstitutionnellement"_s);
+        section(3, 20000, u"Anticonstitutionnellement dit"_s);
+        section(2, 0, u"ANTICONSTITUTIONNELLEMENT"_s);
+        section(1, 5, QString(300, u'm'));
+        section(3, 0, u"lefinal"_s);
+        const QByteArray file = TextFile::JoinLines(lines).chopped(2);
+        TestFiles::Write(ConcordancePath(drive), file);
+        auto session = drive.Open();
+        const QStringList rows = Rows(*session, extract);
+        QCOMPARE(rows, RowsByReading(*session, file, extract));
+        QCOMPARE(rows.size(), rowCount);
+    }
+
     void searchStopsAt400RowsAndReadsAChangedFileAgain()
     {
         FixtureDrive drive;

@@ -4,6 +4,7 @@
 #include "util/Cp1252.h"
 #include "util/NumberText.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,27 +16,53 @@
 namespace {
 
 constexpr int kMaxSong = 32767;
+constexpr quint64 kOnes = 0x0101010101010101ull;
 
-// What each byte of a line becomes once folded as the search folds it (upper case, accents,
-// commas, hyphens): nothing, one or two bytes, a blank separating words. Made from the search's
-// own folding, so the two can never disagree.
+// How the search's folding (upper case, accents, commas, hyphens) splits a line into words:
+// the bytes that fold to a blank end a word, every other byte folds to nothing, one or two
+// letters of the word it is in. Made from the search's own folding, so the two can never
+// disagree.
 struct FoldTable
 {
-    std::array<std::array<char, 2>, 256> bytes {};
+    enum Kind : quint8 { InWord, Blank, LineEnd };
+    std::array<Kind, 256> kind {};
+    std::array<std::array<char, 2>, 256> letters {};
     std::array<quint8, 256> length {};
+    // The bytes that end a word, each in every byte of a word, for reading 8 bytes at a time;
+    // none when there are more than four of them.
+    std::array<quint64, 4> ends {};
+    bool fourEnds = false;
 
     FoldTable()
     {
+        std::vector<quint64> found;
         for (int b = 0; b < 256; ++b) {
             const QString around = QStringLiteral("A") + Cp1252::toChar(uchar(b)) + u'A';
             const QString folded = ExtractPattern::Fold(around, true);
-            const QString middle = folded.mid(1, folded.size() - 2);
-            for (qsizetype i = 0; i < middle.size() && i < 2; ++i) {
-                bytes[b][i] = char(Cp1252::toByte(middle[i]));
-                ++length[b];
-            }
+            const QByteArray middle = Cp1252::encode(folded.mid(1, folded.size() - 2));
+            for (qsizetype i = 0; i < middle.size() && i < 2; ++i)
+                letters[b][i] = middle[i];
+            length[b] = quint8(std::min<qsizetype>(2, middle.size()));
+            if (b == '\r' || b == '\n')
+                kind[b] = LineEnd;
+            else if (middle == " ")
+                kind[b] = Blank;
+            if (kind[b] != InWord)
+                found.push_back(quint64(b) * kOnes);
         }
+        fourEnds = !found.empty() && found.size() <= ends.size();
+        for (size_t i = 0; fourEnds && i < ends.size(); ++i)
+            ends[i] = found[std::min(i, found.size() - 1)];
     }
+
+    // A high bit in each byte of x that ends a word; the lowest is exact.
+    quint64 EndBytes(quint64 x) const
+    {
+        return ZeroBytes(x ^ ends[0]) | ZeroBytes(x ^ ends[1]) | ZeroBytes(x ^ ends[2])
+            | ZeroBytes(x ^ ends[3]);
+    }
+
+    static quint64 ZeroBytes(quint64 v) { return (v - kOnes) & ~v & (kOnes << 7); }
 };
 
 const FoldTable &Folding()
@@ -44,21 +71,41 @@ const FoldTable &Folding()
     return table;
 }
 
-// Eight bytes at a time: words are short, and this runs for every word of the file.
-quint64 HashOf(const std::string &word)
+// Eight bytes from p, fewer at the end of the text (the rest zero).
+quint64 Load8(const uchar *p, const uchar *end)
 {
-    const size_t length = word.size();
+    quint64 value = 0;
+    if (end - p >= 8)
+        std::memcpy(&value, p, 8);
+    else
+        std::memcpy(&value, p, size_t(end - p));
+    return value;
+}
+
+quint64 Load8(const uchar *p)
+{
+    quint64 value;
+    std::memcpy(&value, p, 8);
+    return value;
+}
+
+// The first n bytes (up to 8) of the 8 read.
+quint64 Masked(quint64 value, size_t n)
+{
+    return n >= 8 ? value : value & ((quint64(1) << (8 * n)) - 1);
+}
+
+// Eight bytes at a time: words are short, and this runs for every word of the file. The 8
+// bytes after the word can be read.
+quint64 HashOf(const uchar *word, size_t length)
+{
     quint64 hash = 0x9E3779B97F4A7C15ull ^ length;
     size_t i = 0;
     for (; i + 8 <= length; i += 8) {
-        quint64 chunk;
-        std::memcpy(&chunk, word.data() + i, 8);
-        hash = (hash ^ chunk) * 0xBF58476D1CE4E5B9ull;
+        hash = (hash ^ Load8(word + i)) * 0xBF58476D1CE4E5B9ull;
         hash ^= hash >> 31;
     }
-    quint64 rest = 0;
-    std::memcpy(&rest, word.data() + i, length - i);
-    hash = (hash ^ rest) * 0x94D049BB133111EBull;
+    hash = (hash ^ Masked(Load8(word + i), length - i)) * 0x94D049BB133111EBull;
     return hash ^ (hash >> 29);
 }
 
@@ -70,53 +117,84 @@ int HeaderSong(QByteArrayView line)
     return number && *number >= 1 && *number <= kMaxSong ? *number : 0;
 }
 
+const uchar *LineEnd(const uchar *p, const uchar *end)
+{
+    while (p < end && *p != '\r' && *p != '\n')
+        ++p;
+    return p;
+}
+
 } // namespace
 
 ConcordanceIndex::ConcordanceIndex(QByteArray bytes)
     : m_bytes(std::move(bytes))
+    , m_data(reinterpret_cast<const uchar *>(m_bytes.constData()))
+    , m_size(m_bytes.size() > kMaxFileSize ? 0 : m_bytes.size())
+    , m_postings(size_t(m_size / 4))
 {
-    if (m_bytes.size() > kMaxFileSize)
-        m_bytes.clear();
     Read();
-    BuildPostings();
+}
+
+ConcordanceIndex::ConcordanceIndex(std::unique_ptr<QFile> file, const uchar *mapped, qint64 size)
+    : m_file(std::move(file))
+    , m_data(mapped)
+    , m_size(size)
+    , m_postings(size_t(m_size / 4))
+{
+    Read();
+}
+
+ConcordanceIndex::~ConcordanceIndex() = default;
+
+std::unique_ptr<ConcordanceIndex> ConcordanceIndex::Open(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    const qint64 size = file->size();
+    if (size > 0 && size <= kMaxFileSize) {
+        if (const uchar *mapped = file->map(0, size))
+            return std::unique_ptr<ConcordanceIndex>(
+                new ConcordanceIndex(std::move(file), mapped, size));
+    }
+    QByteArray bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError)
+        return nullptr;
+    return std::make_unique<ConcordanceIndex>(std::move(bytes));
+}
+
+quint32 ConcordanceIndex::SectionOf(quint32 line) const
+{
+    // An empty section starts where the next one does: the last one starting at or before
+    // the line holds it.
+    const auto after = std::upper_bound(m_sections.begin(), m_sections.end(), line,
+        [](quint32 l, const Section &section) { return l < section.firstLine; });
+    return quint32(after - m_sections.begin() - 1);
 }
 
 QByteArrayView ConcordanceIndex::Line(quint32 line) const
 {
-    const char *begin = m_bytes.constData() + m_lineBegin[line];
-    const char *end = m_bytes.constData() + m_bytes.size();
-    const char *last = begin;
-    while (last < end && *last != '\r' && *last != '\n')
-        ++last;
-    return QByteArrayView(begin, last - begin);
+    const uchar *begin = m_data + m_lineBegin[line];
+    return QByteArrayView(begin, LineEnd(begin, m_data + m_size) - begin);
 }
 
 void ConcordanceIndex::Read()
 {
-    // Hymn lines run to some 30 bytes and 6 words: enough room for a whole file at once.
-    const size_t size = size_t(m_bytes.size());
-    m_lineBegin.reserve(size / 24 + 16);
-    m_lineSection.reserve(size / 24 + 16);
-    m_linePairs.reserve(size / 24 + 16);
-    m_pairWord.reserve(size / 5 + 16);
+    // Hymn lines run to some 30 bytes: enough room for a whole file at once.
+    m_lineBegin.reserve(size_t(m_size) / 24 + 16);
     m_table.assign(1 << 15, Slot {});
-    m_word.reserve(64);
-    const uchar *base = reinterpret_cast<const uchar *>(m_bytes.constData());
-    const uchar *end = base + size;
+    m_words.reserve(1 << 18);
+    const uchar *end = m_data + m_size;
     bool inSection = false;
-    for (const uchar *p = base; p < end;) {
+    for (const uchar *p = m_data; p < end;) {
         const bool header = end - p >= 2 && p[0] == '$' && p[1] == '$';
         if (header || !inSection) {
-            const uchar *last = p;
-            while (last < end && *last != '\r' && *last != '\n')
-                ++last;
+            const uchar *last = LineEnd(p, end);
             if (header)
                 ReadHeader(QByteArrayView(p, last - p), inSection);
             p = last;
         } else {
-            m_lineBegin.push_back(quint32(p - base));
-            m_lineSection.push_back(quint32(m_sections.size() - 1));
-            m_linePairs.push_back(quint32(m_pairWord.size()));
+            m_lineBegin.push_back(quint32(p - m_data));
             p = ReadLine(p, end);
         }
         // One line end: CR LF, LF or CR.
@@ -130,7 +208,7 @@ void ConcordanceIndex::Read()
     }
     if (inSection)
         m_sections.back().endLine = LineCount();
-    m_linePairs.push_back(quint32(m_pairWord.size()));
+    EndReading();
 }
 
 void ConcordanceIndex::ReadHeader(QByteArrayView line, bool &inSection)
@@ -146,74 +224,95 @@ void ConcordanceIndex::ReadHeader(QByteArrayView line, bool &inSection)
 
 const uchar *ConcordanceIndex::ReadLine(const uchar *p, const uchar *end)
 {
+    // Words are told apart as stored; each one met is folded once, when first met.
     const FoldTable &fold = Folding();
     const quint32 line = LineCount() - 1;
-    for (; p < end && *p != '\r' && *p != '\n'; ++p) {
-        const uchar b = *p;
-        for (int i = 0; i < fold.length[b]; ++i) {
-            const char f = fold.bytes[b][i];
-            if (f == ' ')
-                EndWord(line);
-            else
-                m_word.push_back(f);
+    for (;;) {
+        while (p < end && fold.kind[*p] == FoldTable::Blank)
+            ++p;
+        if (p == end || fold.kind[*p] == FoldTable::LineEnd)
+            return p;
+        const uchar *word = p;
+        if (fold.fourEnds) {
+            for (;;) {
+                const size_t left = size_t(end - p);
+                quint64 ends = fold.EndBytes(Load8(p, end));
+                if (left < 8)
+                    ends |= (kOnes << 7) & ~((quint64(1) << (8 * left)) - 1);
+                if (ends != 0) {
+                    p += std::countr_zero(ends) >> 3;
+                    break;
+                }
+                p += 8;
+            }
+        } else {
+            while (p < end && fold.kind[*p] == FoldTable::InWord)
+                ++p;
         }
+        m_postings.Add(WordId(word, size_t(p - word)), line);
     }
-    EndWord(line);
-    return p;
 }
 
-void ConcordanceIndex::EndWord(quint32 line)
+quint32 ConcordanceIndex::WordId(const uchar *word, size_t n)
 {
-    if (m_word.empty())
-        return;
-    const quint32 id = WordId(HashOf(m_word));
-    if (m_lastLine[id] != line + 1) {
-        m_lastLine[id] = line + 1;
-        m_pairWord.push_back(id);
+    const uchar *end = m_data + m_size;
+    if (end - word < qint64(n) + 8) {
+        // The last bytes of the file: read from a copy with room after it.
+        std::vector<uchar> copy(word, word + n);
+        copy.resize(n + 8);
+        return WordId(copy.data(), n, HashOf(copy.data(), n), Masked(Load8(copy.data()), n),
+            quint32(word - m_data));
     }
-    m_word.clear();
+    return WordId(word, n, HashOf(word, n), Masked(Load8(word), n), quint32(word - m_data));
 }
 
-ConcordanceIndex::Slot ConcordanceIndex::SlotOf(const std::string &word, quint64 hash)
-{
-    Slot slot;
-    std::memcpy(&slot.head, word.data(), std::min<size_t>(8, word.size()));
-    slot.tag = quint32(hash >> 40) << 8 | quint32(std::min<size_t>(255, word.size()));
-    return slot;
-}
-
-quint32 ConcordanceIndex::WordId(quint64 hash)
+inline quint32 ConcordanceIndex::WordId(
+    const uchar *word, size_t n, quint64 hash, quint64 head, quint32 at)
 {
     const size_t mask = m_table.size() - 1;
-    const Slot wanted = SlotOf(m_word, hash);
+    const quint32 tag = quint32(hash >> 40) << 8 | quint32(std::min<size_t>(255, n));
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Slot entry = m_table[slot];
-        if (entry.id == 0) {
-            const quint32 id = quint32(m_wordBegin.size());
-            m_wordBegin.push_back(quint32(m_words.size()));
-            m_words.append(m_word.data(), qsizetype(m_word.size()));
-            m_words.append('\n');
-            m_wordHash.push_back(hash);
-            m_lastLine.push_back(0);
-            m_table[slot] = wanted;
-            m_table[slot].id = id + 1;
-            if (m_wordBegin.size() * 2 > m_table.size())
-                GrowTable();
-            return id;
-        }
-        if (entry.tag != wanted.tag || entry.head != wanted.head)
+        if (entry.id == 0)
+            return AddWord(word, n, hash, Slot { head, tag, 0 }, slot, at);
+        if (entry.tag != tag || entry.head != head)
             continue;
         const quint32 id = entry.id - 1;
-        if (m_word.size() <= 8)
+        if (n <= 8)
             return id;
-        const quint32 begin = m_wordBegin[id];
-        const size_t length
-            = (id + 1 < m_wordBegin.size() ? m_wordBegin[id + 1] : quint32(m_words.size())) - begin
-            - 1;
-        if (length == m_word.size()
-            && std::memcmp(m_words.constData() + begin, m_word.data(), length) == 0)
+        const Stored &stored = m_stored[id];
+        if (stored.length == n && std::memcmp(m_data + stored.begin, word, n) == 0)
             return id;
     }
+}
+
+quint32 ConcordanceIndex::AddWord(
+    const uchar *word, size_t n, quint64 hash, Slot slot, size_t free, quint32 at)
+{
+    const quint32 id = m_postings.AddWord();
+    m_stored.push_back({ at, quint32(n) });
+    m_wordBegin.push_back(quint32(m_words.size()));
+    AppendFolded(word, n);
+    m_wordHash.push_back(hash);
+    slot.id = id + 1;
+    m_table[free] = slot;
+    if (m_stored.size() * 2 > m_table.size())
+        GrowTable();
+    return id;
+}
+
+void ConcordanceIndex::AppendFolded(const uchar *word, size_t n)
+{
+    const FoldTable &fold = Folding();
+    const qsizetype at = m_words.size();
+    m_words.resize(at + qsizetype(2 * n + 1));
+    char *out = m_words.data() + at;
+    for (size_t i = 0; i < n; ++i) {
+        std::memcpy(out, fold.letters[word[i]].data(), 2);
+        out += fold.length[word[i]];
+    }
+    *out++ = '\n';
+    m_words.truncate(out - m_words.constData());
 }
 
 void ConcordanceIndex::GrowTable()
@@ -231,28 +330,12 @@ void ConcordanceIndex::GrowTable()
     }
 }
 
-void ConcordanceIndex::BuildPostings()
+void ConcordanceIndex::EndReading()
 {
-    // A counting sort by word keeps each word's lines in file order.
-    const size_t words = m_wordBegin.size();
-    m_postingBegin.assign(words + 1, 0);
-    for (const quint32 w : m_pairWord)
-        ++m_postingBegin[w + 1];
-    for (size_t w = 0; w < words; ++w)
-        m_postingBegin[w + 1] += m_postingBegin[w];
-    std::vector<quint32> next(m_postingBegin.begin(), m_postingBegin.end() - 1);
-    m_postings.reset(new quint32[m_pairWord.size() + 1]);
-    for (quint32 line = 0; line < LineCount(); ++line) {
-        for (quint32 i = m_linePairs[line]; i < m_linePairs[line + 1]; ++i)
-            m_postings[next[m_pairWord[i]]++] = line;
-    }
     m_wordBegin.push_back(quint32(m_words.size()));
-    std::vector<quint32>().swap(m_pairWord);
-    std::vector<quint32>().swap(m_linePairs);
-    std::vector<quint32>().swap(m_lastLine);
     std::vector<Slot>().swap(m_table);
     std::vector<quint64>().swap(m_wordHash);
-    std::string().swap(m_word);
+    std::vector<Stored>().swap(m_stored);
 }
 
 std::optional<ConcordanceIndex::Run> ConcordanceIndex::WordsContaining(const QString &run) const
@@ -271,7 +354,7 @@ std::optional<ConcordanceIndex::Run> ConcordanceIndex::WordsContaining(const QSt
         const auto next = std::upper_bound(m_wordBegin.begin(), m_wordBegin.end(), quint32(hit));
         const quint32 word = quint32(next - m_wordBegin.begin() - 1);
         found.words.push_back(word);
-        found.postings += m_postingBegin[word + 1] - m_postingBegin[word];
+        found.postings += m_postings.Count(word);
         hit = all.find(wanted, *next);
     }
     return found;
@@ -280,8 +363,8 @@ std::optional<ConcordanceIndex::Run> ConcordanceIndex::WordsContaining(const QSt
 void ConcordanceIndex::AddLines(const Run &run, LineSet &lines) const
 {
     for (const quint32 word : run.words) {
-        for (quint32 i = m_postingBegin[word]; i < m_postingBegin[word + 1]; ++i)
-            lines[m_postings[i] >> 6] |= quint64(1) << (m_postings[i] & 63);
+        m_postings.ForEach(
+            word, [&lines](quint32 line) { lines[line >> 6] |= quint64(1) << (line & 63); });
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "search/LinePostings.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -9,6 +12,7 @@
 #include <vector>
 
 class ExtractPattern;
+class QFile;
 
 // The concordance file held in memory with an index of the words of its lines, so that a
 // search tries only the lines that hold every plain run of the extract instead of reading
@@ -20,6 +24,9 @@ class ExtractPattern;
 // song can have (0, or above 32,767), starts a section that gives no rows, and so do lines
 // before the first header; binary bytes, any line ends and a last line without one are read
 // as they come.
+//
+// The file is mapped, not copied, and kept open while the index lives: whoever rewrites it
+// drops the index first (a mapped file cannot be replaced on every system).
 class ConcordanceIndex
 {
 public:
@@ -34,15 +41,18 @@ public:
     using LineSet = std::vector<quint64>;
 
     explicit ConcordanceIndex(QByteArray bytes);
+    ~ConcordanceIndex();
+    // The file mapped (read where it cannot be mapped); nullptr when it cannot be read.
+    static std::unique_ptr<ConcordanceIndex> Open(const QString &path);
 
     // Files of 4 GiB or more are beyond any concordance (32,767 songs) and are not indexed.
     static constexpr qint64 kMaxFileSize = 0xFFFFFFFFll;
 
-    qint64 FileSize() const { return m_bytes.size(); }
+    qint64 FileSize() const { return m_size; }
     quint32 HeaderCount() const { return m_headers; }
     const std::vector<Section> &Sections() const { return m_sections; }
-    quint32 LineCount() const { return quint32(m_lineSection.size()); }
-    quint32 SectionOf(quint32 line) const { return m_lineSection[line]; }
+    quint32 LineCount() const { return quint32(m_lineBegin.size()); }
+    quint32 SectionOf(quint32 line) const;
     // The line as stored, without its line end.
     QByteArrayView Line(quint32 line) const;
 
@@ -57,14 +67,21 @@ private:
         std::vector<quint32> words;
     };
 
+    ConcordanceIndex(std::unique_ptr<QFile> file, const uchar *mapped, qint64 size);
+
     void Read();
     void ReadHeader(QByteArrayView line, bool &inSection);
     // Indexes the words of the line starting at p; returns the first byte after its end.
     const uchar *ReadLine(const uchar *p, const uchar *end);
-    void EndWord(quint32 line);
-    quint32 WordId(quint64 hash);
+    // The id of the word of n bytes (as stored) at word.
+    quint32 WordId(const uchar *word, size_t n);
+    struct Slot;
+    // The same, the 8 bytes after the word readable; at is where the word is in the file.
+    quint32 WordId(const uchar *word, size_t n, quint64 hash, quint64 head, quint32 at);
+    quint32 AddWord(const uchar *word, size_t n, quint64 hash, Slot slot, size_t free, quint32 at);
+    void AppendFolded(const uchar *word, size_t n);
     void GrowTable();
-    void BuildPostings();
+    void EndReading();
     // Nothing when no line can hold the run (a character outside the code page or a line end).
     std::optional<Run> WordsContaining(const QString &run) const;
     void AddLines(const Run &run, LineSet &lines) const;
@@ -77,26 +94,27 @@ private:
         quint32 tag = 0;
         quint32 id = 0; // word id + 1, 0 for a free slot
     };
-    static Slot SlotOf(const std::string &word, quint64 hash);
 
-    QByteArray m_bytes;
+    std::unique_ptr<QFile> m_file; // mapped
+    QByteArray m_bytes; // read
+    const uchar *m_data = nullptr;
+    qint64 m_size = 0;
     std::vector<quint32> m_lineBegin;
-    std::vector<quint32> m_lineSection;
     std::vector<Section> m_sections;
     quint32 m_headers = 0;
 
-    // The distinct words of the lines, folded as the search folds, each ended by "\n"; the
-    // word being read.
+    // The distinct words of the lines as stored, folded as the search folds, each ended by
+    // "\n" (two words may fold alike), and their lines.
     QByteArray m_words;
     std::vector<quint32> m_wordBegin;
-    std::string m_word;
-    // While reading: the words' table, each word's last line and the words met line by line.
+    LinePostings m_postings;
+    // While reading: the words' table, and where each word is first stored in the file.
+    struct Stored
+    {
+        quint32 begin = 0;
+        quint32 length = 0;
+    };
     std::vector<Slot> m_table;
     std::vector<quint64> m_wordHash;
-    std::vector<quint32> m_lastLine;
-    std::vector<quint32> m_pairWord;
-    std::vector<quint32> m_linePairs; // first pair of each line
-    // Then: the lines of word w are m_postings[m_postingBegin[w] .. m_postingBegin[w + 1]).
-    std::vector<quint32> m_postingBegin;
-    std::unique_ptr<quint32[]> m_postings;
+    std::vector<Stored> m_stored;
 };

@@ -10,8 +10,6 @@
 #include "util/Progress.h"
 #include "util/RowOrder.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <bit>
 #include <system_error>
@@ -78,14 +76,9 @@ const ConcordanceIndex *TextSearch::Current(Database &db)
     if (m_index && stamp == m_stamp)
         return m_index.get();
     Forget();
-    QFile file(stamp.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return nullptr;
-    m_index = std::make_unique<ConcordanceIndex>(std::move(bytes));
-    m_stamp = stamp;
+    m_index = ConcordanceIndex::Open(stamp.path);
+    if (m_index)
+        m_stamp = stamp;
     return m_index.get();
 }
 
