@@ -76,7 +76,13 @@ private slots:
         app.router.Run(Command::ChantsTrouves);
         QCoreApplication::processEvents();
         QWidget *list = app.children.Find(u"ListeRecherche"_s);
-        QTest::keyClick(list->findChild<Grid *>(u"ListeChants"_s), Qt::Key_K, Qt::ControlModifier);
+        // The window's Ctrl+K is a shortcut: it needs the frame active, with or without a
+        // window manager.
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        Grid *grid = list->findChild<Grid *>(u"ListeChants"_s);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_K, Qt::ControlModifier);
         QCoreApplication::processEvents();
         Save(&frame, u"ctrlk-preview-1280"_s);
         auto *preview = qobject_cast<PrintPreviewMDI *>(app.children.Find(u"PrintPreviewMDI"_s));

@@ -95,6 +95,13 @@ quint64 Masked(quint64 value, size_t n)
     return n >= 8 ? value : value & ((quint64(1) << (8 * n)) - 1);
 }
 
+// The end of the hash of a word of 0 to 7 bytes, and of the last 0 to 7 bytes of a longer one.
+quint64 EndHash(quint64 hash, quint64 lastBytes)
+{
+    hash = (hash ^ lastBytes) * 0x94D049BB133111EBull;
+    return hash ^ (hash >> 29);
+}
+
 // Eight bytes at a time: words are short, and this runs for every word of the file. The 8
 // bytes after the word can be read.
 quint64 HashOf(const uchar *word, size_t length)
@@ -105,13 +112,21 @@ quint64 HashOf(const uchar *word, size_t length)
         hash = (hash ^ Load8(word + i)) * 0xBF58476D1CE4E5B9ull;
         hash ^= hash >> 31;
     }
-    hash = (hash ^ Masked(Load8(word + i), length - i)) * 0x94D049BB133111EBull;
-    return hash ^ (hash >> 29);
+    return EndHash(hash, Masked(Load8(word + i), length - i));
 }
 
 // The song a header names: its number as the search reads it, 0 when it names none.
 int HeaderSong(QByteArrayView line)
 {
+    // Plain digits, as every header written here, read without the general number reading.
+    const QByteArrayView digits = line.sliced(2);
+    if (!digits.isEmpty() && digits.size() <= 9
+        && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int number = 0;
+        for (const char c : digits)
+            number = number * 10 + (c - '0');
+        return number >= 1 && number <= kMaxSong ? number : 0;
+    }
     const std::optional<qint32> number
         = NumberText::ToInt32(NumberText::LeadingValue(Cp1252::decode(line.sliced(2))));
     return number && *number >= 1 && *number <= kMaxSong ? *number : 0;
@@ -233,6 +248,30 @@ const uchar *ConcordanceIndex::ReadLine(const uchar *p, const uchar *end)
         if (p == end || fold.kind[*p] == FoldTable::LineEnd)
             return p;
         const uchar *word = p;
+        // Most words end within the 16 bytes read first: they are hashed from those alone, as
+        // HashOf would.
+        if (fold.fourEnds && end - p >= 24) {
+            const quint64 head = Load8(p);
+            quint64 ends = fold.EndBytes(head);
+            if (ends != 0) {
+                const size_t n = size_t(std::countr_zero(ends) >> 3);
+                const quint64 first = Masked(head, n);
+                const quint64 hash = EndHash(0x9E3779B97F4A7C15ull ^ n, first);
+                m_postings.Add(WordId(word, n, hash, first, quint32(word - m_data)), line);
+                p += n;
+                continue;
+            }
+            const quint64 tail = Load8(p + 8);
+            ends = fold.EndBytes(tail);
+            if (ends != 0) {
+                const size_t n = 8 + size_t(std::countr_zero(ends) >> 3);
+                quint64 hash = (0x9E3779B97F4A7C15ull ^ n ^ head) * 0xBF58476D1CE4E5B9ull;
+                hash = EndHash(hash ^ (hash >> 31), Masked(tail, n - 8));
+                m_postings.Add(WordId(word, n, hash, head, quint32(word - m_data)), line);
+                p += n;
+                continue;
+            }
+        }
         if (fold.fourEnds) {
             for (;;) {
                 const size_t left = size_t(end - p);

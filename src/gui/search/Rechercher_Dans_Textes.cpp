@@ -171,10 +171,11 @@ void Rechercher_Dans_Textes::RebuildConcordance()
     m_asking = false;
     if (!yes)
         return;
+    // The search keeps the file mapped, and a mapped file cannot be replaced everywhere.
+    m_app.session.textSearch.Forget();
     BarProgress progress(*m_progress, m_app.progress);
     const FileResult result
         = ConcordanceBuilder::RebuildConcordance(m_app.session.database, progress);
-    m_app.session.textSearch.Forget();
     if (result.Ok())
         return;
     MessageRequest failure;
