@@ -104,13 +104,28 @@ QString Database::ReadSupplierName()
     return name;
 }
 
+QString Database::ThemeMarksName(int theme) const
+{
+    return QStringLiteral("LTM") + NumberText::Hashes(theme) + u'.' + m_folders.FolderCode();
+}
+
 std::unique_ptr<RecordFile> Database::OpenThemeMarks(int theme)
 {
-    const QString name
-        = QStringLiteral("LTM") + NumberText::Hashes(theme) + u'.' + m_folders.FolderCode();
-    auto marks = std::make_unique<RecordFile>(m_folders.DataFolderFile(name), 1);
-    if (!marks->Open())
-        return marks;
+    if (theme < 1 || theme > m_counts.ThemeCount)
+        return nullptr;
+    const QString name = ThemeMarksName(theme);
+    const QString path = m_folders.DataFolderFile(name);
+    auto marks = std::make_unique<RecordFile>(path, 1);
+    if (QFileInfo::exists(path)) {
+        if (!marks->Open())
+            return marks;
+    } else {
+        // A new file takes the given spelling; the folder's listing learns of it.
+        FolderCache::OwnChange change(m_folders.Cache(), m_folders.DataFolder());
+        if (!marks->Open())
+            return marks;
+        change.Added(QFileInfo(path).fileName());
+    }
     const qint64 missing = m_counts.SongCount - marks->Count();
     if (missing > 0)
         marks->Append(QByteArray(missing, 'N'));

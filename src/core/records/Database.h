@@ -57,7 +57,11 @@ public:
     // written.
     qint64 AppendRecord(DataFile handle, QByteArrayView record);
 
-    // Opens the marks of a theme (1-byte records "O"/"N"), extended with "N" up to SongCount.
+    // The name of a theme's marks file: "LTM" + theme + "." + folder code.
+    QString ThemeMarksName(int theme) const;
+    // Opens the marks of a theme (1-byte records "O"/"N"), created when missing and extended
+    // with "N" up to SongCount. Only themes 1 to ThemeCount have one: nullptr for the others.
+    // The file may be open for reading only, or not open at all (a folder of that name).
     std::unique_ptr<RecordFile> OpenThemeMarks(int theme);
 
     std::optional<ChantRecord> ReadSong(int n);

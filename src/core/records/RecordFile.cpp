@@ -51,6 +51,17 @@ bool RecordFile::Write(qint64 n, QByteArrayView record)
     return ok;
 }
 
+bool RecordFile::WriteRun(qint64 first, QByteArrayView records)
+{
+    if (first < 1 || first > Count() + 1 || records.size() % m_length != 0 || !IsWritable())
+        return false;
+    if (!m_file.seek((first - 1) * m_length))
+        return false;
+    const bool ok = m_file.write(records.data(), records.size()) == records.size();
+    m_file.flush();
+    return ok;
+}
+
 bool RecordFile::Append(QByteArrayView records)
 {
     if (!IsWritable() || records.size() % m_length != 0 || !m_file.seek(Count() * m_length))

@@ -28,6 +28,9 @@ public:
     // False (and record untouched) when n is outside 1..Count().
     bool Read(qint64 n, QByteArray &record);
     bool Write(qint64 n, QByteArrayView record);
+    // Writes whole records from record first on, in one call; false when they would start
+    // beyond the last record.
+    bool WriteRun(qint64 first, QByteArrayView records);
     // Writes whole records after the last whole record, in one call.
     bool Append(QByteArrayView records);
     // Every whole record in one read.
