@@ -170,6 +170,7 @@ private slots:
         FixtureDrive drive;
         for (int i = 0; i < 3; ++i)
             drive.AddSong(FixtureDrive::Song(u"Chant"_s));
+        drive.AppendRaw(u"KVL-THM"_s, QByteArray(60, ' '));
         QFile marks(drive.DataFolder() + u"/LTM2.RVX"_s);
         marks.open(QIODevice::WriteOnly);
         marks.write("O");

@@ -22,8 +22,8 @@ std::vector<bool> Members(Database &db, int theme)
 
 } // namespace
 
-void ThemeSearch::Run(Database &db, int theme, const QString &extract, Progress &progress,
-    const Propose &propose)
+void ThemeSearch::Run(
+    Database &db, int theme, const QString &extract, Progress &progress, const Propose &propose)
 {
     if (theme < 1 || theme > db.Counts().ThemeCount)
         return;

@@ -44,8 +44,7 @@ Themes::Result Themes::Save(Database &db, int theme, const QString &name)
     const bool written
         = theme > count ? themes.Append(record) == theme : themes.WriteBack(theme, record);
     if (!written)
-        return { Outcome::CannotWrite, theme,
-            ThemeMarks::WriteFailure(db.PathOf(DataFile::Thm)) };
+        return { Outcome::CannotWrite, theme, ThemeMarks::WriteFailure(db.PathOf(DataFile::Thm)) };
     return { Outcome::Done, theme, {} };
 }
 

@@ -1,0 +1,169 @@
+// Commands on themes and their songs, as the theme windows work on them.
+
+#include "CliCommand.h"
+#include "collections/ThemeMarks.h"
+#include "collections/ThemeSearch.h"
+#include "collections/ThemeSongs.h"
+#include "collections/Themes.h"
+#include "session/Session.h"
+#include "songs/SongLookup.h"
+#include "songs/SongTexts.h"
+
+namespace {
+
+// The theme named by argument index, or 0 with "Thème T inexistant.".
+int ThemeArgument(const CliContext &c, int index)
+{
+    const QString given = c.args.value(index);
+    bool ok = false;
+    const int theme = given.toInt(&ok);
+    if (ok && Themes::Exists(c.session.database, theme))
+        return theme;
+    c.Err(Themes::MissingThemeMessage(given));
+    return 0;
+}
+
+// The song named by argument index as lookup reads it, or 0 with its message.
+int SongArgument(const CliContext &c, int index)
+{
+    const SongEntryResult entry
+        = SongLookup::ReadSongEntry(c.session.database, c.args.value(index), CountStyle::Plain);
+    if (!entry.message.isEmpty())
+        c.Err(entry.message);
+    return entry.song;
+}
+
+int Usage(const CliContext &c, const char *usage, qsizetype arguments)
+{
+    if (c.args.size() == arguments)
+        return 0;
+    c.Err(QStringLiteral("usage: ") + QString::fromUtf8(usage));
+    return 64;
+}
+
+int Reported(const CliContext &c, const Themes::Result &result)
+{
+    if (result.Ok())
+        return 0;
+    c.Err(result.message);
+    return 1;
+}
+
+// themes
+int ListThemes(CliContext &c)
+{
+    for (const ThemeRow &row : Themes::All(c.session.database))
+        c.Out(QString::number(row.theme) + u'\t' + row.name);
+    return 0;
+}
+
+// theme-add NAME
+int AddTheme(CliContext &c)
+{
+    if (const int usage = Usage(c, "theme-add NAME", 1))
+        return usage;
+    const Themes::Result result = Themes::Add(c.session.database, c.args[0]);
+    if (result.Ok())
+        c.Out(QString::number(result.theme));
+    return Reported(c, result);
+}
+
+// theme-rename T NAME
+int RenameTheme(CliContext &c)
+{
+    if (const int usage = Usage(c, "theme-rename T NAME", 2))
+        return usage;
+    const int theme = ThemeArgument(c, 0);
+    if (theme == 0)
+        return 1;
+    return Reported(c, Themes::Rename(c.session.database, theme, c.args[1]));
+}
+
+// theme-songs T: the rows of the theme's printout window, by title.
+int ThemeSongList(CliContext &c)
+{
+    if (const int usage = Usage(c, "theme-songs T", 1))
+        return usage;
+    const int theme = ThemeArgument(c, 0);
+    if (theme == 0)
+        return 1;
+    for (const ThemeSongRow &row : ThemeSongs::ByTitle(ThemeSongs::Rows(c.session.database, theme)))
+        c.Out(row.KeyRowText());
+    return 0;
+}
+
+// song-themes SONG
+int SongThemes(CliContext &c)
+{
+    if (const int usage = Usage(c, "song-themes SONG", 1))
+        return usage;
+    const int song = SongArgument(c, 0);
+    if (song == 0)
+        return 1;
+    for (const SongThemeRow &row : ThemeSongs::ThemesOf(c.session.database, song))
+        c.Out(QString::number(row.theme) + u'\t' + row.RowText());
+    return 0;
+}
+
+// theme-mark SONG T on|off
+int MarkSong(CliContext &c)
+{
+    const QString state = c.args.value(2);
+    if (c.args.size() != 3 || (state != QStringLiteral("on") && state != QStringLiteral("off"))) {
+        c.Err(QStringLiteral("usage: theme-mark SONG T on|off"));
+        return 64;
+    }
+    const int song = SongArgument(c, 0);
+    if (song == 0)
+        return 1;
+    const int theme = ThemeArgument(c, 1);
+    if (theme == 0)
+        return 1;
+    ThemeMarks marks(c.session.database, theme);
+    if (marks.Set(song, state == QStringLiteral("on")))
+        return 0;
+    c.Err(marks.Failure());
+    return 1;
+}
+
+// theme-clear T: "&Tout enlever" without its question.
+int ClearTheme(CliContext &c)
+{
+    if (const int usage = Usage(c, "theme-clear T", 1))
+        return usage;
+    const int theme = ThemeArgument(c, 0);
+    if (theme == 0)
+        return 1;
+    ThemeMarks marks(c.session.database, theme);
+    if (marks.Clear())
+        return 0;
+    c.Err(marks.Failure());
+    return 1;
+}
+
+// theme-search T EXTRACT: every song the search would propose.
+int SearchTheme(CliContext &c)
+{
+    if (const int usage = Usage(c, "theme-search T EXTRACT", 2))
+        return usage;
+    const int theme = ThemeArgument(c, 0);
+    if (theme == 0)
+        return 1;
+    Database &db = c.session.database;
+    ThemeSearch::Run(db, theme, c.args[1], Progress::None(), [&](int song, const QString &) {
+        c.Out(SongTexts::TitleRowText(db, song));
+        return true;
+    });
+    return 0;
+}
+
+const CliCommand kThemes("themes", "themes", ListThemes);
+const CliCommand kThemeAdd("theme-add", "theme-add NAME", AddTheme);
+const CliCommand kThemeRename("theme-rename", "theme-rename T NAME", RenameTheme);
+const CliCommand kThemeSongs("theme-songs", "theme-songs T", ThemeSongList);
+const CliCommand kSongThemes("song-themes", "song-themes SONG", SongThemes);
+const CliCommand kThemeMark("theme-mark", "theme-mark SONG T on|off", MarkSong);
+const CliCommand kThemeClear("theme-clear", "theme-clear T", ClearTheme);
+const CliCommand kThemeSearch("theme-search", "theme-search T EXTRACT", SearchTheme);
+
+} // namespace
