@@ -6,6 +6,8 @@
 #include "records/RecordBytes.h"
 #include "util/NumberText.h"
 
+#include <algorithm>
+
 QString ThemeSongRow::TitleRowText() const
 {
     return titleLine + u'\t' + NumberText::Hashes(song);
@@ -57,4 +59,12 @@ std::vector<ThemeSongRow> ThemeSongs::Chosen(
             chosen.push_back(row);
     }
     return chosen;
+}
+
+// PENDING: util/RowOrder.
+std::vector<ThemeSongRow> ThemeSongs::ByTitle(std::vector<ThemeSongRow> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const ThemeSongRow &a, const ThemeSongRow &b) { return a.titleLine < b.titleLine; });
+    return rows;
 }

@@ -41,6 +41,8 @@ public:
     // Every theme in theme order, each marked when the song belongs to it. Opens (so creates or
     // extends) the marks file of every theme.
     static std::vector<SongThemeRow> ThemesOf(Database &db, int song);
+    // The rows in the order of the song grids on their title (equal titles in song order).
+    static std::vector<ThemeSongRow> ByTitle(std::vector<ThemeSongRow> rows);
     // The rows whose song is among songs, in row order.
     static std::vector<ThemeSongRow> Chosen(
         const std::vector<ThemeSongRow> &rows, const QList<int> &songs);
