@@ -5,6 +5,7 @@
 #include "records/Database.h"
 #include "records/RecordBytes.h"
 #include "util/NumberText.h"
+#include "util/RowOrder.h"
 
 #include <algorithm>
 
@@ -61,10 +62,10 @@ std::vector<ThemeSongRow> ThemeSongs::Chosen(
     return chosen;
 }
 
-// PENDING: util/RowOrder.
 std::vector<ThemeSongRow> ThemeSongs::ByTitle(std::vector<ThemeSongRow> rows)
 {
-    std::stable_sort(rows.begin(), rows.end(),
-        [](const ThemeSongRow &a, const ThemeSongRow &b) { return a.titleLine < b.titleLine; });
+    std::stable_sort(rows.begin(), rows.end(), [](const ThemeSongRow &a, const ThemeSongRow &b) {
+        return RowOrder::Less(a.titleLine, b.titleLine);
+    });
     return rows;
 }

@@ -118,6 +118,7 @@ void Themes_chants::BuildBottom()
     m_songs->SetSelection(Grid::Selection::Single);
     ThemeGrid::PrepareSongGrid(m_app, *m_songs);
     SongGridMenus::Attach(m_app, *m_songs, 1);
+    SongGridMenus::AttachTypeAhead(*m_songs, 0);
     m_enlever = SongsLook::Button(
         this, QStringLiteral("Enlever"), QStringLiteral("&Enlever le chant\ndu thème"));
     m_enlever->setEnabled(false);
