@@ -18,7 +18,7 @@ void Fill(FixtureDrive &drive)
     drive.AddSong(FixtureDrive::Song(u"Noël nouvelet"_s, {}, u"Ré m"_s));
     drive.AddSong(FixtureDrive::Song(u"Amen"_s, u"Bach"_s));
     drive.AddSong(FixtureDrive::Song(u"Ô nuit de paix"_s, u"Gruber"_s, u"Sib"_s));
-    drive.AppendRaw(u"KVL-THM"_s, QByteArray("Noël").leftJustified(30));
+    drive.AppendRaw(u"KVL-THM"_s, QByteArray("No\xEBl").leftJustified(30));
     drive.AppendRaw(u"KVL-THM"_s, QByteArray("Louange").leftJustified(30));
     TestFiles::Write(drive.DataFolder() + u"/LTM1.RVX"_s, "NONO");
 }
