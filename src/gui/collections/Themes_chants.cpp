@@ -15,6 +15,7 @@
 #include "songs/SongsLook.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
