@@ -29,11 +29,16 @@ class TestThemesShots : public QObject
         QVERIFY(widget->grab().save(m_shots + u'/' + name + u".png"_s));
     }
 
-    static void ChooseFirstTheme(QWidget *window)
+    // The theme named NOËL when there is one, else the first.
+    static void ChooseTheme(QWidget *window)
     {
         auto *themes = window->findChild<Grid *>(u"ListThemes"_s);
-        themes->SetSelectedRow(0);
-        emit themes->rowClicked(0);
+        int row = 0;
+        while (row < themes->RowCount() && themes->CellText(row, 0) != u"NOËL"_s)
+            ++row;
+        row = row < themes->RowCount() ? row : 0;
+        themes->SetSelectedRow(row);
+        emit themes->rowClicked(row);
     }
 
 private slots:
@@ -62,15 +67,15 @@ private slots:
 
         Gestion_Themes manager(app);
         manager.show();
-        ChooseFirstTheme(&manager);
+        ChooseTheme(&manager);
         Save(&manager, u"gestion_themes"_s);
         manager.close();
 
-        ChooseFirstTheme(open(Command::ThemesEtChants, 0));
+        ChooseTheme(open(Command::ThemesEtChants, 0));
         Save(&frame, u"themes_chants"_s);
         app.children.CloseAll();
 
-        ChooseFirstTheme(open(Command::ChantsTheme, 0));
+        ChooseTheme(open(Command::ChantsTheme, 0));
         app.children.Open().value(0)->findChild<Grid *>(u"ListeChants"_s)->SetSelectedRow(1);
         Save(&frame, u"impress_theme"_s);
         app.children.CloseAll();

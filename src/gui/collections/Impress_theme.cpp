@@ -103,7 +103,7 @@ void Impress_theme::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    ChildWindows::FitAndCentre(this);
+    WindowHelpers::CentreInMainWindow(this);
     if (QMdiSubWindow *sub = ChildWindows::SubWindowOf(this)) {
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {

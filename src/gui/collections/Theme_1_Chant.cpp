@@ -62,7 +62,7 @@ void Theme_1_Chant::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        ChildWindows::FitAndCentre(this);
+        WindowHelpers::CentreInMainWindow(this);
     }
 }
 

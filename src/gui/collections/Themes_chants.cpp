@@ -169,9 +169,8 @@ void Themes_chants::showEvent(QShowEvent *event)
                 HandFoundSongs();
         });
     // As high as the frame's client area, centred in it.
-    const int frameHeight = sub->height() - height();
-    sub->resize(sub->width(), sub->mdiArea()->viewport()->height());
-    resize(width(), sub->height() - frameHeight);
+    const QSize frame = sub->size() - size();
+    sub->resize(Twips::ToPixels(kWidth) + frame.width(), sub->mdiArea()->viewport()->height());
     WindowHelpers::CentreInMainWindow(this);
 }
 
