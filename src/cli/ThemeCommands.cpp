@@ -2,12 +2,16 @@
 
 #include "CliCommand.h"
 #include "collections/ThemeMarks.h"
+#include "collections/ThemePrintout.h"
 #include "collections/ThemeSearch.h"
 #include "collections/ThemeSongs.h"
 #include "collections/Themes.h"
+#include "print/ParagraphDocument.h"
+#include "print/PrintDocument.h"
 #include "session/Session.h"
 #include "songs/SongLookup.h"
 #include "songs/SongTexts.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -157,6 +161,62 @@ int SearchTheme(CliContext &c)
     return 0;
 }
 
+// The rows of theme-songs T whose song is among the numbers from argument index on.
+std::vector<ThemeSongRow> ChosenRows(CliContext &c, int theme, int index)
+{
+    QList<int> songs;
+    for (qsizetype i = index; i < c.args.size(); ++i)
+        songs.append(c.args[i].toInt());
+    return ThemeSongs::Chosen(
+        ThemeSongs::ByTitle(ThemeSongs::Rows(c.session.database, theme)), songs);
+}
+
+// theme-print T [--pdf FILE.pdf] N…: the caption, then each printed line as
+// points<TAB>style<TAB>text.
+int ThemePrint(CliContext &c)
+{
+    QStringList args = c.args;
+    QString pdf;
+    const qsizetype option = args.indexOf(QStringLiteral("--pdf"));
+    if (option >= 0 && option + 1 < args.size()) {
+        pdf = args[option + 1];
+        args.remove(option, 2);
+    }
+    if (args.isEmpty()) {
+        c.Err(QStringLiteral("usage: theme-print T [--pdf FILE.pdf] N…"));
+        return 64;
+    }
+    c.args = args;
+    const int theme = ThemeArgument(c, 0);
+    if (theme == 0)
+        return 1;
+    const std::vector<ThemeSongRow> rows = ChosenRows(c, theme, 1);
+    if (rows.empty()) {
+        c.Err(ThemePrintout::NothingChosenMessage());
+        return 1;
+    }
+    Database &db = c.session.database;
+    const QString name = Themes::Name(db, theme);
+    const QString caption = ThemePrintout::Caption(name);
+    const TextParagraphs paragraphs = ThemePrintout::Paragraphs(db, name, rows);
+    c.Out(caption);
+    for (const TextParagraph &paragraph : paragraphs) {
+        const QString style = paragraph.bold ? QStringLiteral("B")
+            : paragraph.italic               ? QStringLiteral("I")
+                                             : QStringLiteral("-");
+        for (const QString &line : paragraph.Lines())
+            c.Out(NumberText::Plain(qint64(paragraph.points)) + u'\t' + style + u'\t' + line);
+    }
+    if (pdf.isEmpty())
+        return 0;
+    PrintDocument document;
+    ParagraphDocument::Build(document, paragraphs, c.session.settings.PrintFontName);
+    if (document.WritePdf(pdf, caption))
+        return 0;
+    c.Err(ThemeMarks::WriteFailure(pdf));
+    return 1;
+}
+
 const CliCommand kThemes("themes", "themes", ListThemes);
 const CliCommand kThemeAdd("theme-add", "theme-add NAME", AddTheme);
 const CliCommand kThemeRename("theme-rename", "theme-rename T NAME", RenameTheme);
@@ -165,5 +225,6 @@ const CliCommand kSongThemes("song-themes", "song-themes SONG", SongThemes);
 const CliCommand kThemeMark("theme-mark", "theme-mark SONG T on|off", MarkSong);
 const CliCommand kThemeClear("theme-clear", "theme-clear T", ClearTheme);
 const CliCommand kThemeSearch("theme-search", "theme-search T EXTRACT", SearchTheme);
+const CliCommand kThemePrint("theme-print", "theme-print T [--pdf FILE.pdf] N…", ThemePrint);
 
 } // namespace

@@ -57,6 +57,19 @@ private slots:
         QCOMPARE(run({ u"theme-search"_s, u"1"_s, u"a"_s }).out,
             u"Zachée     (Luc)\t1\nAmen       (Bach)\t3\n"_s);
 
+        const QString pdf = drive.Drive() + u"/noel.pdf"_s;
+        const CliRun print
+            = run({ u"theme-print"_s, u"1"_s, u"--pdf"_s, pdf, u"4"_s, u"3"_s, u"2"_s });
+        QCOMPARE(print.code, 0);
+        QCOMPARE(print.out,
+            u"Chants du thème « Noël »\n20\tB\tNoël\n20\tB\t\n"
+            "12\tB\tNoël nouvelet *** 2 ··· Ré m\n10\t-\t\n10\t-\t\n"
+            "12\tB\tÔ nuit de paix (Gruber) *** 4 ··· Sib\n10\t-\t\n10\t-\t\n"_s);
+        QVERIFY(TestFiles::Bytes(pdf).startsWith("%PDF"));
+        const CliRun none = run({ u"theme-print"_s, u"1"_s, u"3"_s });
+        QCOMPARE(none.err, u"Vous n'avez sélectionné aucun chant !\n"_s);
+        QCOMPARE(none.code, 1);
+
         QCOMPARE(run({ u"theme-mark"_s, u"1"_s, u"1"_s, u"on"_s }).code, 0);
         QCOMPARE(run({ u"theme-mark"_s, u"4"_s, u"1"_s, u"off"_s }).code, 0);
         QCOMPARE(TestFiles::Bytes(drive.DataFolder() + u"/LTM1.RVX"_s), QByteArray("OONN"));

@@ -13,7 +13,9 @@
 #include "collections/Theme_1_Chant.h"
 #include "collections/Themes_chants.h"
 #include "platform/Grid.h"
+#include "print/PrintPreview.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -370,6 +373,18 @@ private slots:
             u"Les chants sélectionnés ont été ajoutés à la liste personnalisée."_s);
         Button(window, u"ToutSelectionner"_s)->click();
         QCOMPARE(songs->SelectedRows().size(), 2);
+        QString caption;
+        int pages = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto *preview = qobject_cast<PrintPreview *>(QApplication::activeModalWidget());
+            QVERIFY(preview);
+            caption = preview->windowTitle();
+            pages = preview->Document().PageCount();
+            preview->reject();
+        });
+        window->Print();
+        QCOMPARE(caption, u"Chants du thème « NOEL »"_s);
+        QCOMPARE(pages, 1);
         Button(window, u"ToutDeselectionner"_s)->click();
         QVERIFY(songs->SelectedRows().isEmpty());
     }

@@ -4,10 +4,12 @@
 #include "app/SongGridMenus.h"
 #include "app/WindowHelpers.h"
 #include "collections/ThemeGrid.h"
+#include "collections/ThemePrintout.h"
 #include "collections/ThemeSongs.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "print/PrintGridTable.h"
+#include "print/PrintPreview.h"
 #include "songs/SongsLook.h"
 
 #include <QCloseEvent>
@@ -175,13 +177,21 @@ QList<int> Impress_theme::ChosenSongs() const
     return songs;
 }
 
-// PENDING: the paragraph printout lands with the saved lists.
 void Impress_theme::Print()
 {
-    if (m_songs->SelectedRows().isEmpty()) {
-        m_app.prompter().Inform(QStringLiteral("Vous n'avez sélectionné aucun chant !"));
+    std::vector<ThemeSongRow> rows;
+    for (int row : m_songs->SelectedRows())
+        rows.push_back({ SongGridMenus::SongOfRow(*m_songs, row, 2), m_songs->CellText(row, 0),
+            m_songs->CellText(row, 1) });
+    if (rows.empty()) {
+        m_app.prompter().Inform(ThemePrintout::NothingChosenMessage());
         return;
     }
+    const QString name = m_nom->text();
+    m_app.progress.SetBusy(true);
+    const TextParagraphs paragraphs = ThemePrintout::Paragraphs(m_app.session.database, name, rows);
+    m_app.progress.SetBusy(false);
+    PrintPreview::ShowParagraphs(m_app, ThemePrintout::Caption(name), paragraphs, this);
 }
 
 // PENDING: the personal list file's append lands with the personal list.
