@@ -3,6 +3,7 @@
 #include "collections/ThemeMarks.h"
 #include "records/RecordArray.h"
 #include "search/ExtractPattern.h"
+#include "util/Cp1252.h"
 #include "util/Progress.h"
 
 #include <vector>
@@ -38,8 +39,13 @@ void ThemeSearch::Run(
             progress.Show(shown = percent);
         if (in[size_t(song)])
             continue;
-        const QString line = lines.At(song).Text;
-        if (pattern.Matches(line) && !propose(song, line))
+        // The matching trims the blanks that pad a title line: only its text is decoded.
+        const QByteArrayView line = lines.Bytes(song);
+        qsizetype length = line.size();
+        while (length > 0 && line[length - 1] == ' ')
+            --length;
+        if (pattern.Matches(Cp1252::decode(line.first(length)))
+            && !propose(song, Cp1252::decode(line)))
             return;
     }
 }
