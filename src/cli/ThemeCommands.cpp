@@ -6,6 +6,7 @@
 #include "collections/ThemeSearch.h"
 #include "collections/ThemeSongs.h"
 #include "collections/Themes.h"
+#include "lists/PersonalListFile.h"
 #include "print/ParagraphDocument.h"
 #include "print/PrintDocument.h"
 #include "session/Session.h"
@@ -171,6 +172,29 @@ std::vector<ThemeSongRow> ChosenRows(CliContext &c, int theme, int index)
         ThemeSongs::ByTitle(ThemeSongs::Rows(c.session.database, theme)), songs);
 }
 
+// theme-to-list T N…: the chosen rows appended to the personal list.
+int ThemeToList(CliContext &c)
+{
+    if (c.args.isEmpty()) {
+        c.Err(QStringLiteral("usage: theme-to-list T N…"));
+        return 64;
+    }
+    const int theme = ThemeArgument(c, 0);
+    if (theme == 0)
+        return 1;
+    PersonalListRows rows;
+    for (const ThemeSongRow &row : ChosenRows(c, theme, 1))
+        rows.append({ row.key, row.titleLine, NumberText::Hashes(row.song) });
+    if (rows.isEmpty())
+        return 0;
+    const FileResult appended
+        = PersonalListFile::Append(PersonalListFile::PathIn(c.session.folders), rows);
+    if (appended.Ok())
+        return 0;
+    c.Err(appended.Message());
+    return 1;
+}
+
 // theme-print T [--pdf FILE.pdf] N…: the caption, then each printed line as
 // points<TAB>style<TAB>text.
 int ThemePrint(CliContext &c)
@@ -225,6 +249,7 @@ const CliCommand kSongThemes("song-themes", "song-themes SONG", SongThemes);
 const CliCommand kThemeMark("theme-mark", "theme-mark SONG T on|off", MarkSong);
 const CliCommand kThemeClear("theme-clear", "theme-clear T", ClearTheme);
 const CliCommand kThemeSearch("theme-search", "theme-search T EXTRACT", SearchTheme);
+const CliCommand kThemeToList("theme-to-list", "theme-to-list T N…", ThemeToList);
 const CliCommand kThemePrint("theme-print", "theme-print T [--pdf FILE.pdf] N…", ThemePrint);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -69,6 +70,13 @@ private slots:
         const CliRun none = run({ u"theme-print"_s, u"1"_s, u"3"_s });
         QCOMPARE(none.err, u"Vous n'avez sélectionné aucun chant !\n"_s);
         QCOMPARE(none.code, 1);
+
+        const QString list = drive.DataFile(u"KVL-REUN"_s);
+        QCOMPARE(run({ u"theme-to-list"_s, u"1"_s, u"3"_s }).code, 0);
+        QVERIFY(!QFileInfo::exists(list));
+        QCOMPARE(run({ u"theme-to-list"_s, u"1"_s, u"4"_s, u"3"_s, u"2"_s }).code, 0);
+        QCOMPARE(TestFiles::Bytes(list),
+            QByteArray("R\xE9 m\tNo\xEBl nouvelet\t2\r\nSib\t\xD4 nuit de paix (Gruber)\t4\r\n"));
 
         QCOMPARE(run({ u"theme-mark"_s, u"1"_s, u"1"_s, u"on"_s }).code, 0);
         QCOMPARE(run({ u"theme-mark"_s, u"4"_s, u"1"_s, u"off"_s }).code, 0);

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -385,6 +386,14 @@ private slots:
         window->Print();
         QCOMPARE(caption, u"Chants du thème « NOEL »"_s);
         QCOMPARE(pages, 1);
+        QSignalSpy reload(&f.app(), &App::personalListChanged);
+        f.prompter().AnswerMessage(PromptAnswer::Ok);
+        window->AddToPersonalList();
+        QCOMPARE(f.prompter().Last().text,
+            u"Les chants sélectionnés ont été ajoutés à la liste personnalisée."_s);
+        QCOMPARE(reload.size(), 1);
+        QCOMPARE(TestFiles::Bytes(f.drive.DataFile(u"KVL-REUN"_s)),
+            QByteArray("Do\tChant 2\t2\r\nDo\tChant 3    (Bach)\t3\r\n"));
         Button(window, u"ToutDeselectionner"_s)->click();
         QVERIFY(songs->SelectedRows().isEmpty());
     }

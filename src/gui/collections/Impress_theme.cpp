@@ -6,6 +6,7 @@
 #include "collections/ThemeGrid.h"
 #include "collections/ThemePrintout.h"
 #include "collections/ThemeSongs.h"
+#include "lists/PersonalListFile.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "print/PrintGridTable.h"
@@ -194,9 +195,22 @@ void Impress_theme::Print()
     PrintPreview::ShowParagraphs(m_app, ThemePrintout::Caption(name), paragraphs, this);
 }
 
-// PENDING: the personal list file's append lands with the personal list.
 void Impress_theme::AddToPersonalList()
 {
+    Session &session = m_app.session;
+    PersonalListRows rows;
+    for (int row : m_songs->SelectedRows())
+        rows.append(
+            { m_songs->CellText(row, 0), m_songs->CellText(row, 1), m_songs->CellText(row, 2) });
+    if (!rows.isEmpty()) {
+        const FileResult appended
+            = PersonalListFile::Append(PersonalListFile::PathIn(session.folders), rows);
+        if (!appended.Ok()) {
+            m_app.prompter().Error(appended.Message());
+            return;
+        }
+        emit m_app.personalListChanged();
+    }
     m_app.prompter().Inform(
         QStringLiteral("Les chants sélectionnés ont été ajoutés à la liste personnalisée."));
 }
