@@ -5,8 +5,8 @@
 #include "collections/FrmChantsRecueils.h"
 #include "collections/Gestion_Recueils.h"
 #include "collections/Gestion_Themes.h"
-#include "collections/ImprimerChtRecueils.h"
 #include "collections/Impress_theme.h"
+#include "collections/ImprimerChtRecueils.h"
 #include "collections/Theme_1_Chant.h"
 #include "collections/Themes_chants.h"
 
