@@ -109,6 +109,10 @@ Session::StartResult Session::ReplaceFolderFiles(
 {
     database.CloseAllDataFiles();
     folders.Cache().ForgetAll();
+    // The text search keeps the concordance mapped: a folder holding an open file cannot be
+    // renamed aside on Windows.
+    songFields.Forget();
+    textSearch.Forget();
     m_folderOpen = false;
     replace();
     return ChangeFolder([reloadSettings](Session &session) {
