@@ -1,11 +1,11 @@
 #include "print/PrintDocument.h"
 
 #include "print/PrintLength.h"
+#include "util/SafeSave.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -365,8 +365,8 @@ bool PrintDocument::Render(QPagedPaintDevice &device) const
 
 bool PrintDocument::WritePdf(const QString &path, const QString &title) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeSave file(path);
+    if (!file.Open())
         return false;
     {
         QPdfWriter writer(&file);
@@ -374,14 +374,10 @@ bool PrintDocument::WritePdf(const QString &path, const QString &title) const
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Cantrelo"));
         if (!Render(writer)) {
-            file.cancelWriting();
+            file.Cancel();
             return false;
         }
     }
-    // A disk that fills up shows here; the commit alone would keep the cut file.
-    if (!file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // A write the disk refused anywhere in the document fails the commit.
+    return file.Commit();
 }

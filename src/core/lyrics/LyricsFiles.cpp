@@ -7,10 +7,10 @@
 #include "util/AnsiCase.h"
 #include "util/FolderCache.h"
 #include "util/NumberText.h"
+#include "util/SafeSave.h"
 #include "util/TextFile.h"
 
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 QString LyricsFiles::LyricsFilePath(const Folders &folders, const ChantRecord &song)
 {
@@ -63,7 +63,7 @@ void LyricsFiles::DeleteIfEmpty(const Folders &folders, const QString &path)
     if (local.isEmpty() || !info.isFile() || info.size() != 0)
         return;
     FolderCache::OwnChange change(folders.Cache(), info.path());
-    if (QFile::remove(local))
+    if (SafeSave::Remove(local))
         change.Removed(info.fileName());
 }
 
@@ -86,14 +86,5 @@ bool LyricsFiles::RestoreFile(const QString &localFile, const QByteArray &lines)
     QByteArray bytes;
     bytes.reserve(lines.size() + 2);
     TextStore::AppendLines(bytes, lines);
-    QTemporaryFile file(localFile + QStringLiteral(".XXXXXX"));
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    file.setAutoRemove(false);
-    const QString written = file.fileName();
-    file.close();
-    if (QFile::rename(written, localFile))
-        return true;
-    QFile::remove(written);
-    return false;
+    return SafeSave::Save(localFile, bytes, SafeSave::Durability::Unsynced).Ok();
 }

@@ -10,6 +10,7 @@
 #include "util/Cp1252.h"
 #include "util/FolderCache.h"
 #include "util/Progress.h"
+#include "util/SafeSave.h"
 #include "util/TextFile.h"
 
 #include <QFile>
@@ -232,7 +233,7 @@ void LyricsPacking::DeleteLooseFiles(const QStringList &paths)
     FolderCache::OwnChange change(m_db.folders().Cache(), m_textFolder);
     for (const QString &path : paths) {
         const QString name = QFileInfo(path).fileName();
-        if (QFile::remove(path) || !QFileInfo::exists(path)) {
+        if (SafeSave::Remove(path) || !QFileInfo::exists(path)) {
             m_loose.remove(AnsiCase::upper(name));
             change.Removed(name);
         }

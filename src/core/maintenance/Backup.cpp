@@ -5,6 +5,7 @@
 #include "records/Database.h"
 #include "settings/Folders.h"
 #include "util/Progress.h"
+#include "util/SafeSave.h"
 #include "util/ZipArchive.h"
 
 #include <QDir>
@@ -92,7 +93,7 @@ BackupResult Backup::Archive()
 bool Backup::BuildWorkingArchive(QString *reason)
 {
     const QString archive = WorkingArchive();
-    if (QFileInfo::exists(archive) && !QFile::remove(archive)) {
+    if (QFileInfo::exists(archive) && !SafeSave::Remove(archive)) {
         *reason = QStringLiteral("impossible de supprimer l'ancienne archive ")
             + QDir::toNativeSeparators(archive);
         return false;

@@ -2,10 +2,10 @@
 
 #include "util/AnsiCase.h"
 #include "util/Progress.h"
+#include "util/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 FileCopy::FileCopy(Progress &progress)
     : m_progress(progress)
@@ -50,9 +50,9 @@ CopyResult FileCopy::Copy(const QString &source, const QString &destination)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return failure(in.error(), in.errorString());
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return failure(out.error(), out.errorString());
+    SafeSave out(destination);
+    if (!out.Open())
+        return failure(QFileDevice::OpenError, out.Reason());
     std::unique_ptr<QIODevice> wrapped = wrapDestination ? wrapDestination(out) : nullptr;
     QIODevice &target = wrapped ? *wrapped : static_cast<QIODevice &>(out);
 
@@ -62,20 +62,20 @@ CopyResult FileCopy::Copy(const QString &source, const QString &destination)
     while (remaining > 0) {
         const qint64 read = in.read(block, qMin(kBlock, remaining));
         if (read <= 0) {
-            out.cancelWriting();
+            out.Cancel();
             return failure(QFileDevice::ReadError,
                 read < 0 ? in.errorString() : QStringLiteral("fin de fichier inattendue"));
         }
         if (target.write(block, read) != read) {
             const QString reason = target.errorString();
-            out.cancelWriting();
+            out.Cancel();
             return failure(QFileDevice::WriteError, reason);
         }
         remaining -= read;
         m_progress.Show(PercentAfter(remaining, total));
     }
     wrapped.reset();
-    if (!out.commit())
-        return failure(out.error(), out.errorString());
+    if (!out.Commit())
+        return failure(QFileDevice::WriteError, out.Reason());
     return {};
 }

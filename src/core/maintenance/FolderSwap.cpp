@@ -3,6 +3,7 @@
 #include "settings/Folders.h"
 #include "util/AnsiCase.h"
 #include "util/CaseInsensitivePath.h"
+#include "util/SafeSave.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ bool IsFolder(const QString &path)
 
 bool Rename(const QString &from, const QString &to)
 {
-    return !QFileInfo::exists(to) && QDir().rename(from, to);
+    return SafeSave::Rename(from, to);
 }
 
 QString Native(const QString &path)

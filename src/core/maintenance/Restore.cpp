@@ -5,13 +5,13 @@
 #include "util/AnsiCase.h"
 #include "util/CaseInsensitivePath.h"
 #include "util/Progress.h"
+#include "util/SafeSave.h"
 #include "util/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -164,12 +164,12 @@ bool Restore::Extract(ZipArchive &archive, const QString &staging, RestoreResult
     for (int i = 0; i < entries.size(); ++i) {
         const QString &name = entries[i].name;
         const QString path = staging + u'/' + name;
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) {
+        SafeSave out(path);
+        if (!out.Open()) {
             result = { RestoreResult::Status::Failed,
                 Sentence(FailedMessage(),
                     QStringLiteral("impossible d'écrire ") + QDir::toNativeSeparators(path)
-                        + QStringLiteral(" : ") + out.errorString()) };
+                        + QStringLiteral(" : ") + out.Reason()) };
             return false;
         }
         std::unique_ptr<QIODevice> wrapped = wrapExtracted ? wrapExtracted(out) : nullptr;
@@ -186,12 +186,12 @@ bool Restore::Extract(ZipArchive &archive, const QString &staging, RestoreResult
             return true;
         });
         wrapped.reset();
-        if (!writeError.isEmpty() || (read && !out.commit())) {
+        if (!writeError.isEmpty() || (read && !out.Commit())) {
             result = { RestoreResult::Status::Failed,
                 Sentence(FailedMessage(),
                     QStringLiteral("impossible d'écrire ") + QDir::toNativeSeparators(path)
                         + QStringLiteral(" : ")
-                        + (writeError.isEmpty() ? out.errorString() : writeError)) };
+                        + (writeError.isEmpty() ? out.Reason() : writeError)) };
             return false;
         }
         if (!read) {

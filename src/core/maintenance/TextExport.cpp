@@ -6,11 +6,11 @@
 #include "records/RecordArray.h"
 #include "util/NumberText.h"
 #include "util/Progress.h"
+#include "util/SafeSave.h"
 #include "util/TextFile.h"
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -250,14 +250,10 @@ TextExport::Result TextExport::Write(
     // "Mes chants" removed since the start is made again.
     QDir().mkpath(folder);
     // A file that refuses writing (read-only, in use) is not replaced behind its back.
-    QFile existing(result.path);
-    QSaveFile file(result.path);
+    SafeSave file(result.path);
     QString reason;
-    if (existing.exists() && !existing.open(QIODevice::WriteOnly | QIODevice::Append))
-        reason = existing.errorString();
-    else if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(bytes) != bytes.size() || !file.commit())
-        reason = file.errorString();
+    if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())
+        reason = file.Reason();
     if (!reason.isEmpty()) {
         result.ok = false;
         result.message = QStringLiteral("Impossible d'écrire le fichier ")

@@ -46,9 +46,9 @@ bool RecordFile::Write(qint64 n, QByteArrayView record)
         return false;
     if (!m_file.seek((n - 1) * m_length))
         return false;
+    // The write may only reach the buffer: a full disk shows at the flush.
     const bool ok = m_file.write(record.data(), m_length) == m_length;
-    m_file.flush();
-    return ok;
+    return m_file.flush() && ok;
 }
 
 bool RecordFile::WriteRun(qint64 first, QByteArrayView records)
@@ -58,8 +58,7 @@ bool RecordFile::WriteRun(qint64 first, QByteArrayView records)
     if (!m_file.seek((first - 1) * m_length))
         return false;
     const bool ok = m_file.write(records.data(), records.size()) == records.size();
-    m_file.flush();
-    return ok;
+    return m_file.flush() && ok;
 }
 
 bool RecordFile::Append(QByteArrayView records)
@@ -67,8 +66,7 @@ bool RecordFile::Append(QByteArrayView records)
     if (!IsWritable() || records.size() % m_length != 0 || !m_file.seek(Count() * m_length))
         return false;
     const bool ok = m_file.write(records.data(), records.size()) == records.size();
-    m_file.flush();
-    return ok;
+    return m_file.flush() && ok;
 }
 
 QByteArray RecordFile::ReadAll()

@@ -1,10 +1,9 @@
 #include "util/TextFile.h"
 
 #include "util/Cp1252.h"
+#include "util/SafeSave.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 QStringList TextFile::SplitLines(QByteArrayView bytes)
 {
@@ -50,22 +49,7 @@ bool TextFile::WriteLines(const QString &path, const QStringList &lines)
 
 bool TextFile::WriteBytes(const QString &path, const QByteArray &bytes)
 {
-    // Renaming a new file over a read-only one would succeed: the file itself is asked first.
-    if (QFileInfo::exists(path)) {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-    }
-    QSaveFile file(path);
-    // Unbuffered, so that a write the disk stops half-way (full, over a quota) shows here as a
-    // short write: buffered, the write reports the whole size and the commit keeps a cut file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeSave::Save(path, bytes).Ok();
 }
 
 bool TextFile::CreateIfMissing(const QString &path)
