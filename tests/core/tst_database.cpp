@@ -1,6 +1,7 @@
 // Record layouts to the byte, and opening a database: files created, counts, and index files
 // rebuilt only when their record count is wrong.
 
+#include "FileSizeLimit.h"
 #include "FixtureDrive.h"
 #include "TestFiles.h"
 #include "indexes/TitleIndex.h"
@@ -13,7 +14,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,6 +87,25 @@ private slots:
         QVERIFY(!session->database.ReadSong(2));
         QVERIFY(!session->database.ReadSong(-1));
         QCOMPARE(QFile(drive.DataFile(u"KVL-CHT"_s)).size(), 303 + 100);
+    }
+
+    void recordWritesPastAFullDiskFail()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"KVL-CHT.RVX"_s);
+        // Each write lands in the buffer: only the flush meets the full disk.
+        const QList<std::function<bool(RecordFile &)>> writes {
+            [](RecordFile &file) { return file.Append(QByteArray(66, 'b')); },
+            [](RecordFile &file) { return file.WriteRun(2, QByteArray(66, 'c')); },
+            [](RecordFile &file) { return file.Write(2, QByteArray(66, 'd')); },
+        };
+        for (const auto &write : writes) {
+            TestFiles::Write(path, QByteArray(66, 'a'));
+            RecordFile file(path, 66);
+            QVERIFY(file.Open());
+            const FileSizeLimit limit(66 + 10);
+            QVERIFY(!write(file));
+        }
     }
 
     void recordArrayReadsTypedRecordsAndWritesOneBack()
