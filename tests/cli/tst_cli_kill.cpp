@@ -4,8 +4,9 @@
 // written to the archive or the medium, and the texts of the songs, read as `lyrics N` reads
 // them, are all the old ones or all the new ones.
 //
-// The kill moments are spread over the part of the run that follows the start-up, measured on
-// a run left to finish. The environment sets a longer run:
+// The kill moments are spread over the run from half its start-up on, as measured on a run left
+// to finish; each operation reports how many runs the kill stopped before their end. The
+// environment sets a longer run:
 //   CANTRELO_KILL_POINTS  kill points per operation (default 10)
 //   CANTRELO_KILL_SEED    seed of the kill moments (default 15)
 //   CANTRELO_KILL_SONGS   songs of the demo drive (default 1000)
@@ -53,8 +54,9 @@ void CopyTree(const QString &from, const QString &to)
 }
 
 // Starts cantrelo-cli on the drive and kills it after killAfter ms (never when negative); the
-// run's wall time in ms.
-qint64 RunCli(const QString &drive, const QStringList &args, qint64 killAfter = -1)
+// run's wall time in ms. killed tells whether it was still running then.
+qint64 RunCli(
+    const QString &drive, const QStringList &args, qint64 killAfter = -1, bool *killed = nullptr)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -63,8 +65,11 @@ qint64 RunCli(const QString &drive, const QStringList &args, qint64 killAfter = 
     QElapsedTimer timer;
     timer.start();
     process.start(qEnvironmentVariable("CANTRELO_CLI"), QStringList { u"--drive"_s, drive } + args);
-    if (killAfter >= 0 && !process.waitForFinished(int(killAfter)))
+    if (killAfter >= 0 && !process.waitForFinished(int(killAfter))) {
         process.kill();
+        if (killed)
+            *killed = true;
+    }
     process.waitForFinished(120000);
     return timer.elapsed();
 }
@@ -164,12 +169,18 @@ private slots:
 
         const int points = FromEnvironment("CANTRELO_KILL_POINTS", 10);
         QRandomGenerator random(FromEnvironment("CANTRELO_KILL_SEED", 15));
-        const qint64 span = qMax<qint64>(whole - startUp, 1);
+        // From half the start-up on: a start-up varies from run to run, and a short save (the
+        // settings, the indexes) must not slip out of the window.
+        const qint64 from = startUp / 2;
+        const qint64 span = qMax<qint64>(whole - from, 1);
+        int killedRuns = 0;
         for (int i = 0; i < points; ++i) {
-            const qint64 at = startUp + span * i / points + random.bounded(span / points + 1);
+            const qint64 at = from + span * i / points + random.bounded(span / points + 1);
             const QByteArray where = "killed after " + QByteArray::number(at) + " ms: ";
             const QString drive = Scratch(u"tuee"_s);
-            RunCli(drive, args, at);
+            bool killed = false;
+            RunCli(drive, args, at, &killed);
+            killedRuns += killed;
             const State after = Settled(drive);
             QStringList paths = after.files.keys() + old.files.keys() + made.files.keys();
             paths.removeDuplicates();
@@ -182,6 +193,8 @@ private slots:
             }
             QVERIFY2(after.texts == old.texts || after.texts == made.texts, where + "texts");
         }
+        qInfo("%d of %d runs killed before their end (start-up %lld ms, whole run %lld ms)",
+            killedRuns, points, startUp, whole);
         QCOMPARE(TestFiles::Bytes(Archive()), archive);
         QCOMPARE(TestFiles::Snapshot(Medium()), medium);
     }
