@@ -3,6 +3,7 @@
 #include "FuzzTargets.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,5 +41,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    return Chosen()->FuzzOne(data, size);
+    // A session makes its root folder the current folder; the fuzzer's corpus and artifact
+    // paths may be relative to the one it started in.
+    static const QString started = QDir::currentPath();
+    const int result = Chosen()->FuzzOne(data, size);
+    QDir::setCurrent(started);
+    return result;
 }
