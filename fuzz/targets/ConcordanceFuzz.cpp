@@ -8,6 +8,7 @@
 #include "search/ConcordanceFile.h"
 #include "search/ExtractPattern.h"
 #include "session/Session.h"
+#include "settings/Folders.h"
 #include "util/Cp1252.h"
 
 int ConcordanceFuzz::FuzzOne(const uint8_t *data, size_t size)
@@ -35,8 +36,8 @@ QList<QByteArray> ConcordanceFuzz::Seeds(const QString &demoDrive)
     // The concordance as a rebuild from the demo's store writes it (the seed writer builds it).
     const QByteArray files = FuzzDrive::DemoParts(demoDrive,
         { QStringLiteral("KVL-CHT"), QStringLiteral("KVL-TIT"), QStringLiteral("KVG-CPR") });
-    const QByteArray concordance = FuzzInput::Part(
-        FuzzDrive::ReadAll(demoDrive + QStringLiteral("/Oreun/KVL-TXT.RVX/KVL_CCDC.RVX")));
+    const QByteArray concordance
+        = FuzzInput::Part(FuzzDrive::ReadAll(ConcordanceFile::Path(Folders(demoDrive))));
     QList<QByteArray> seeds;
     for (const char *extract : { "*enfant*", "*[a-e]?ie*", "no#l", "*\xE9*lou*" })
         seeds.append(files + concordance + FuzzInput::Part(extract));

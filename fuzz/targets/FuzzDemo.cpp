@@ -1,11 +1,12 @@
 #include "FuzzDemo.h"
 
 #include "DemoDatabase.h"
+#include "FuzzDrive.h"
+#include "RawZip.h"
 
 #include "maintenance/Backup.h"
 #include "search/ConcordanceBuilder.h"
 #include "session/Session.h"
-#include "util/ZipArchive.h"
 
 #include <QDir>
 #include <cstdio>
@@ -28,11 +29,12 @@ bool FuzzDemo::Write(const QString &drive)
     ConcordanceBuilder::RebuildConcordance(session.database, Progress::None());
     const QString archive = drive + QStringLiteral("/sauvegarde.zip");
     Backup(session.database).Run([&](const QString &) { return archive; });
-    QList<ZipArchive::Source> files;
+    // The same files stored uncompressed, so that the fuzzer can change their bytes.
+    RawZip stored;
     const QDir data(session.folders.DataFolder());
     for (const QString &name : data.entryList(QDir::Files))
-        files.append({ name, data.filePath(name) });
-    ZipArchive::Create(drive + QStringLiteral("/sauvegarde-stockee.zip"), files, 0, {}, &error);
+        stored.Add(name, FuzzDrive::ReadAll(data.filePath(name)));
+    FuzzDrive::Write(drive + QStringLiteral("/sauvegarde-stockee.zip"), stored.Bytes());
     const QString medium = drive + QStringLiteral("/medium");
     if (DemoDatabase::WriteUpdateMedium(medium, QStringLiteral("RVX"), 0, &error).isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 
 #include "session/Session.h"
+#include "settings/Folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +87,8 @@ void FuzzDrive::WriteDataFiles(FuzzInput &input, const QStringList &baseNames) c
 
 QString FuzzDrive::DemoDataFile(const QString &demoDrive, const QString &baseName)
 {
-    return demoDrive + QStringLiteral("/Oreun/KORVELIN.RVX/") + baseName + QStringLiteral(".RVX");
+    // The demo writer names its folders as it likes: found whatever their case.
+    return Folders(demoDrive).DataFile(baseName);
 }
 
 QByteArray FuzzDrive::ReadAll(const QString &path)

@@ -40,7 +40,8 @@ void tst_FuzzReplay::keptInputs()
     QVERIFY(body);
     const QDir folder(QStringLiteral(CANTRELO_FUZZ_INPUTS) + u'/' + target);
     QList<QByteArray> inputs = body->Seeds(m_demo.path());
-    QVERIFY(!inputs.isEmpty() && !inputs.first().isEmpty());
+    // Seeds hold the demo's files, not only the lengths of empty parts.
+    QVERIFY(!inputs.isEmpty() && inputs.first().size() > 200);
     inputs += { QByteArray(), QByteArray(64, '\xFF') };
     for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name)) {
         QFile in(file.filePath());
