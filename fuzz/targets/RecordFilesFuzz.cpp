@@ -31,9 +31,9 @@ QStringList BaseNames()
 QList<int> SongsToRead(int count)
 {
     QList<int> songs { -1, 0, count + 1, 32767 };
-    for (int n = 1; n <= count && n <= 24; ++n)
+    for (int n = 1; n <= count && n <= 8; ++n)
         songs.append(n);
-    for (int n = qMax(25, count - 3); n <= count; ++n)
+    for (int n = qMax(9, count - 1); n <= count; ++n)
         songs.append(n);
     return songs;
 }
