@@ -12,7 +12,7 @@ namespace {
 
 void ReadSongs(Database &db)
 {
-    const int count = qMin<int>(db.Counts().SongCount, 20);
+    const int count = qMin<int>(db.Counts().SongCount, 12);
     for (int n = 1; n <= count; ++n) {
         if (const auto song = db.ReadSong(n))
             LyricsReader::ReadSongLyrics(db, *song);

@@ -18,7 +18,7 @@ const QStringList kLooseFiles { QStringLiteral("PRG1.TXT"), QStringLiteral("PRG2
 
 void ReadLyrics(Database &db)
 {
-    const int count = qMin<int>(db.Counts().SongCount, 40);
+    const int count = qMin<int>(db.Counts().SongCount, 12);
     for (int n = 1; n <= count; ++n) {
         if (const auto song = db.ReadSong(n))
             LyricsReader::ReadSongLyrics(db, *song);

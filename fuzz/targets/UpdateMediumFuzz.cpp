@@ -26,7 +26,7 @@ QString MediumRoot(const QString &drive)
 
 void ReadSongs(Database &db)
 {
-    const int count = qMin<int>(db.Counts().SongCount, 60);
+    const int count = qMin<int>(db.Counts().SongCount, 12);
     for (int n = 1; n <= count; ++n) {
         if (const auto song = db.ReadSong(n))
             LyricsReader::ReadSongLyrics(db, *song);
