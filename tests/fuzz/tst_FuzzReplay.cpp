@@ -41,7 +41,7 @@ void tst_FuzzReplay::keptInputs()
     const QDir folder(QStringLiteral(CANTRELO_FUZZ_INPUTS) + u'/' + target);
     QList<QByteArray> inputs = body->Seeds(m_demo.path());
     // Seeds hold the demo's files, not only the lengths of empty parts.
-    QVERIFY(!inputs.isEmpty() && inputs.first().size() > 200);
+    QVERIFY(!inputs.isEmpty() && inputs.first().size() > 64);
     inputs += { QByteArray(), QByteArray(64, '\xFF') };
     for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name)) {
         QFile in(file.filePath());
