@@ -4,6 +4,7 @@
 
 #include "CliCommand.h"
 #include "session/Session.h"
+#include "util/FileLimits.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -21,12 +22,15 @@ struct Options
     QStringList args;
 };
 
-void PrintUsage()
+// The commands as they register themselves, each with its arguments.
+void PrintUsage(FILE *stream)
 {
-    std::fputs(
-        "usage: cantrelo-cli [--drive DIR] [--code XXX] COMMAND [ARGS]\ncommands:\n", stderr);
+    std::fputs("usage: cantrelo-cli [--drive DIR] [--code XXX] COMMAND [ARGS]\n"
+               "       cantrelo-cli --help\n"
+               "commandes :\n",
+        stream);
     for (const auto &[name, command] : CliCommand::All())
-        std::fprintf(stderr, "  %s\n", command->usage.toUtf8().constData());
+        std::fprintf(stream, "  %s\n", command->usage.toUtf8().constData());
 }
 
 bool Parse(const QStringList &arguments, Options &options)
@@ -68,14 +72,19 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     Options options;
     if (!Parse(QGuiApplication::arguments(), options)) {
-        PrintUsage();
+        PrintUsage(stderr);
         return 64;
+    }
+    if (options.command == QStringLiteral("--help") || options.command == QStringLiteral("-h")) {
+        PrintUsage(stdout);
+        return 0;
     }
     const CliCommand *command = CliCommand::Find(options.command);
     if (!command) {
-        std::fprintf(stderr, "Commande inconnue : %s\n", options.command.toUtf8().constData());
-        PrintUsage();
-        return 64;
+        std::fprintf(stderr,
+            "Commande inconnue : %s (cantrelo-cli --help donne la liste des commandes)\n",
+            options.command.toUtf8().constData());
+        return 1;
     }
     const QString drive
         = QDir(options.drive.isEmpty() ? DefaultDrive() : options.drive).absolutePath();
@@ -86,6 +95,8 @@ int main(int argc, char **argv)
     start.code = options.code; // this run only: the settings keep theirs
     start.createDataFolder = options.command == QStringLiteral("make-demo");
     CliContext context { session, options.args, QDir::currentPath() };
+    // What the files hold beyond their format's limits is told, and the command goes on.
+    FileLimits::SetWarningSink([&context](const QString &warning) { context.Err(warning); });
     const Session::StartResult started = session.Start(start);
     if (!started.Opened()) {
         context.Err(started.message);

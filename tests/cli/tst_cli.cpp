@@ -120,6 +120,36 @@ private slots:
             !CliRunner::Run(drive.Drive(), { u"show"_s, u"1"_s }).out.contains(u"Ma louange"_s));
     }
 
+    void helpListsTheCommandsAndAnUnknownOneFails()
+    {
+        QTemporaryDir drive;
+        const CliRun help = CliRunner::Run(drive.path(), { u"--help"_s });
+        QCOMPARE(help.code, 0);
+        const QStringList lines = help.out.split(u'\n');
+        for (const QString &usage : { u"  open"_s, u"  lyrics N"_s, u"  match TEXT EXTRACT"_s,
+                 u"  list-add ENTRY..."_s, u"  make-demo [--songs N] [--force]"_s })
+            QVERIFY2(lines.contains(usage), qPrintable(usage));
+        // Neither asks for a database: nothing is made on the drive.
+        const CliRun unknown = CliRunner::Run(drive.path(), { u"ouvrir"_s, u"1"_s });
+        QCOMPARE(unknown.code, 1);
+        QCOMPARE(unknown.out, QString());
+        QVERIFY2(unknown.err.startsWith(u"Commande inconnue : ouvrir"_s), qPrintable(unknown.err));
+        QVERIFY(!QDir(drive.path() + u"/Oreun"_s).exists());
+    }
+
+    void recordsBeyondTheFormatAreToldOnTheErrorStream()
+    {
+        FixtureDrive drive;
+        drive.AddSongbook(u"Premier"_s, u"P1"_s);
+        drive.AppendRaw(u"KVL-REC"_s, QByteArray(250 * RecueilRecord::kLength, ' '));
+        const CliRun run = CliRunner::Run(drive.Drive(), { u"open"_s });
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains(u"SongbookCount=251\n"_s), qPrintable(run.out));
+        QVERIFY2(run.err.contains(u"Le fichier KVL-REC.RVX contient 251 recueils : seuls les 200 "
+                                  u"premiers ont une abréviation."_s),
+            qPrintable(run.err));
+    }
+
     void codeOptionIsNotSaved()
     {
         FixtureDrive drive(u"XYZ"_s);

@@ -10,6 +10,7 @@
 #include "records/RecordFile.h"
 #include "records/SongbookLinks.h"
 #include "session/Session.h"
+#include "util/FileLimits.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -106,6 +107,59 @@ private slots:
             const FileSizeLimit limit(66 + 10);
             QVERIFY(!write(file));
         }
+    }
+
+    void countsStopAtWhatTheFormatCanNumber_data()
+    {
+        QTest::addColumn<QString>("baseName");
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("warning");
+        const QString cut = u"Le fichier %1.RVX contient %2 enregistrements : seuls les 32767 "
+                            u"premiers sont lus."_s;
+        QTest::newRow("songs") << u"KVL-CHT"_s << int(DataFile::Cht) << 32768 << 32767
+                               << cut.arg(u"KVL-CHT"_s).arg(32768);
+        QTest::newRow("administrators") << u"KVG-ADMT"_s << int(DataFile::Admt) << 40000 << 32767
+                                        << cut.arg(u"KVG-ADMT"_s).arg(40000);
+        QTest::newRow("themes, a count that would wrap to 1")
+            << u"KVL-THM"_s << int(DataFile::Thm) << 65537 << 32767
+            << cut.arg(u"KVL-THM"_s).arg(65537);
+        QTest::newRow("saved lists") << u"KVL-LST"_s << int(DataFile::Lst) << 32768 << 32767
+                                     << cut.arg(u"KVL-LST"_s).arg(32768);
+        QTest::newRow("songbooks past the abbreviations")
+            << u"KVL-REC"_s << int(DataFile::Rec) << 201 << 201
+            << u"Le fichier KVL-REC.RVX contient 201 recueils : seuls les 200 premiers ont une "
+               u"abréviation."_s;
+        QTest::newRow("songbooks at the limit")
+            << u"KVL-REC"_s << int(DataFile::Rec) << 200 << 200 << QString();
+    }
+
+    void countsStopAtWhatTheFormatCanNumber()
+    {
+        QFETCH(QString, baseName);
+        QFETCH(int, handle);
+        QFETCH(int, records);
+        QFETCH(int, count);
+        QFETCH(QString, warning);
+        FixtureDrive drive;
+        const int length = InfoOf(DataFile(handle)).recordLength;
+        drive.AppendRaw(baseName, QByteArray(qsizetype(records) * length, ' '));
+        QStringList warnings;
+        const FileLimits::WarningSink previous = FileLimits::SetWarningSink(
+            [&warnings](const QString &line) { warnings.append(line); });
+        auto session = drive.Open();
+        FileLimits::SetWarningSink(previous);
+        Database &db = session->database;
+        QCOMPARE(db.CountLimit(DataFile(handle)), count);
+        warnings.removeDuplicates();
+        QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList { warning });
+        // The records past the count are no records, and nothing is added after them.
+        if (DataFile(handle) == DataFile::Cht)
+            QVERIFY(!db.ReadSong(count + 1));
+        if (DataFile(handle) == DataFile::Thm)
+            QCOMPARE(db.AppendRecord(DataFile::Thm, QByteArray(length, 'x')), 0);
+        QCOMPARE(QFile(drive.DataFile(baseName)).size(), qint64(records) * length);
     }
 
     void recordArrayReadsTypedRecordsAndWritesOneBack()

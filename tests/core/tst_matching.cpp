@@ -39,6 +39,14 @@ private slots:
         QTest::newRow("blanks and commas only") << u"Amen"_s << u" , - "_s << true;
         QTest::newRow("backtracking") << u"AAB AAC"_s << u"AAC"_s << true;
         QTest::newRow("sharp s kept") << u"straße"_s << u"STRASSE"_s << false;
+        // A backtracking matcher tries every way of spreading the words over the line.
+        const QString manyWords = QStringList(40, u"A"_s).join(u' ');
+        QTest::newRow("many words over a long line")
+            << QString(200000, u'A') << manyWords + u" B"_s << false;
+        QTest::newRow("many words over a long line, found")
+            << QString(200000, u'A') + u'B' << manyWords + u" B"_s << true;
+        QTest::newRow("long word over a long line")
+            << QString(200000, u'A') << QString(60, u'A') + u'B' << false;
     }
 
     void extracts()

@@ -133,7 +133,8 @@ private slots:
             { u"ligne sans section"_s, kHeader + u"PRG1.TXT"_s, u"un"_s,
                 u"$$\\Windows\\PRG77.TXT"_s, u"ailleurs"_s, u"$$..\\..\\PRG78.TXT"_s, u"remonte"_s,
                 kHeader + u"PRG12\\..\\..\\..\\PIEGE.TXT"_s, u"piège"_s,
-                u"$$C:\\autre\\lettre.txt"_s, u"sans nom"_s, u"$$\\PRN.TXT"_s, u"imprimante"_s });
+                u"$$C:\\autre\\lettre.txt"_s, u"sans nom"_s, u"$$\\PRN.TXT"_s, u"imprimante"_s,
+                kHeader + u"PR..TXT"_s, u"points"_s, kHeader + u"PRG1 .TXT"_s, u"blanc"_s });
         auto session = drive.Open();
         QVERIFY(Pack(*session).ok);
         // Each text with a plain name lands in the text folder, under that name only.
@@ -150,6 +151,26 @@ private slots:
                 outside.append(it.filePath());
         }
         QCOMPARE(outside, QStringList { drive.Drive() + u"/Oreun/CntrlRvx.99"_s });
+    }
+
+    void aLineOfMegabytesIsPackedByteForByte()
+    {
+        FixtureDrive drive;
+        drive.AddSong(Song(u"Un"_s, u"G"_s));
+        // Every byte but the line ends, NUL bytes among them.
+        QByteArray line(4 << 20, '\0');
+        for (qsizetype i = 1; i < line.size(); ++i)
+            line[i] = i % 251 == 0 ? '\0' : char(0x20 + i % 224);
+        const QByteArray text = line + "\r\nfin\r\n";
+        TestFiles::Write(drive.TextFolder() + u"/PRG1.TXT"_s, text);
+        auto session = drive.Open();
+        QVERIFY(Pack(*session).ok);
+        QCOMPARE(LooseFiles(drive), QStringList());
+        QVERIFY(TestFiles::Bytes(drive.DataFile(u"KVL-1CPR"_s))
+            == "$$\\Oreun\\Kvl-Txt.RVX\\PRG1.TXT\r\n" + text);
+        // Read back from the store, the file is what it was.
+        QCOMPARE(TextOf(*session, 1).value(1), u"fin"_s);
+        QVERIFY(TestFiles::Bytes(drive.TextFolder() + u"/PRG1.TXT"_s) == text);
     }
 
     void textInTheWrongStoreMovesToTheRightOne()

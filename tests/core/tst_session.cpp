@@ -55,6 +55,7 @@ private slots:
         QTest::newRow("climbs out") << QByteArray("/../../..");
         QTest::newRow("backslash") << QByteArray("..\\RVX");
         QTest::newRow("two dots") << QByteArray("..");
+        QTest::newRow("one dot, a database there") << QByteArray("R.X");
         QTest::newRow("drive colon") << QByteArray("C:");
         QTest::newRow("NUL") << QByteArray("R\0X", 3);
     }
@@ -69,6 +70,8 @@ private slots:
             QDir().mkpath(root + folder);
         QDir().mkpath(root + u"Korvelin.A/B/KVG-GEST.A"_s);
         TestFiles::Write(root + u"Korvelin.A/B/KVG-GEST.A/B"_s, QByteArray(256, ' '));
+        QDir().mkpath(root + u"Korvelin.R.X"_s);
+        TestFiles::Write(root + u"Korvelin.R.X/KVG-GEST.R.X"_s, QByteArray(256, ' '));
         TestFiles::Write(drive.Drive() + u"/Oreun/CntrlRvx.99"_s,
             "ONNNNOOO202500002400OOAO1O00\r\nArial\r\n\r\n" + code + "\r\n");
         QDir().mkpath(drive.Drive() + u"/Mes chants"_s);

@@ -3,7 +3,9 @@
 
 #include "FixtureDrive.h"
 #include "TestFiles.h"
+#include "projection/SongCfgFile.h"
 #include "session/Session.h"
+#include "util/FileLimits.h"
 #include "util/TextFile.h"
 
 #include <QDir>
@@ -73,6 +75,49 @@ private slots:
         QDir().mkpath(session.folders.DataFolder());
         QVERIFY(session.SaveSettings());
         QCOMPARE(TestFiles::Bytes(path), saved);
+    }
+
+    void hugeFilesAreReadOnlyAsFarAsNeeded_data()
+    {
+        QTest::addColumn<QByteArray>("head"); // then NUL bytes up to 100 MB, without a line end
+        QTest::addColumn<QString>("code"); // the settings file's fourth line
+        QTest::addColumn<QString>("font"); // the fourth line of a song's configuration file
+        QTest::newRow("NUL bytes only") << QByteArray() << u"RVX"_s << u"Arial"_s;
+        QTest::newRow("four lines, then NUL bytes")
+            << QByteArray("O\r\nArial\r\n\r\nABC\r\n") << u"ABC"_s << u"ABC"_s;
+        QTest::newRow("NUL bytes inside the lines")
+            << QByteArray("O\0\r\n\0\r\n\r\nA\0C\r\n", 14) << u"A\0C"_s << u"A\0C"_s;
+        // What follows a line no reader of these files would write is never reached.
+        QTest::newRow("a first line of a megabyte")
+            << QByteArray(1 << 20, 'x') + "\r\nArial\r\n\r\nABC\r\n"
+            << u"RVX"_s << u"Arial"_s;
+    }
+
+    void hugeFilesAreReadOnlyAsFarAsNeeded()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QString, code);
+        QFETCH(QString, font);
+        QTemporaryDir drive;
+        QDir(drive.path()).mkpath(u"Oreun"_s);
+        const QString path = drive.path() + u"/Oreun/CntrlRvx.99"_s;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        QVERIFY(file.resize(100 << 20)); // sparse: the NUL bytes take no disk space
+        file.close();
+
+        Session session(drive.path());
+        session.LoadSettings();
+        QCOMPARE(session.folders.FolderCode(), code);
+        QVERIFY(session.settings.OptionString.Text().size() <= FileLimits::kMaxShortLine);
+        QVERIFY(session.settings.ScreenFontName.size() <= FileLimits::kMaxShortLine);
+
+        // The same file as a song's configuration file: four lines at most, each cut short.
+        SongCfg cfg = SongCfgFile::GlobalValues(session.settings);
+        QVERIFY(SongCfgFile::ReadInto(path, cfg));
+        QCOMPARE(cfg.fontName, font);
+        QVERIFY(cfg.picturePath.size() <= FileLimits::kMaxShortLine);
     }
 
     void listSettings_data()

@@ -2,6 +2,7 @@
 
 #include "settings/Folders.h"
 #include "util/Cp1252.h"
+#include "util/FileLimits.h"
 #include "util/TextFile.h"
 
 #include <QFile>
@@ -9,18 +10,6 @@
 QString PersonalListFile::PathIn(const Folders &folders)
 {
     return folders.DataFile(QStringLiteral("KVL-REUN"));
-}
-
-PersonalListRows PersonalListFile::Parse(QByteArrayView bytes)
-{
-    const QStringList lines = TextFile::SplitLines(bytes);
-    PersonalListRows rows;
-    for (const QString &line : lines) {
-        if (rows.size() >= kMaxRows)
-            break;
-        rows.append(PersonalListRow::FromLine(line));
-    }
-    return rows;
 }
 
 QByteArray PersonalListFile::Bytes(const PersonalListRows &rows)
@@ -36,10 +25,12 @@ FileResult PersonalListFile::Load(const QString &path, PersonalListRows &rows)
 {
     rows.clear();
     TextFile::CreateIfMissing(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QStringList> lines
+        = TextFile::ReadFirstLines(path, kMaxRows, FileLimits::kMaxShortLine);
+    if (!lines)
         return FileResult::CannotRead(path);
-    rows = Parse(file.readAll());
+    for (const QString &line : *lines)
+        rows.append(PersonalListRow::FromLine(line));
     return {};
 }
 

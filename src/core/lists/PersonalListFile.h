@@ -20,12 +20,10 @@ public:
 
     static QString PathIn(const Folders &folders);
 
-    // The rows of the file's first lines, as the list window loads them.
-    static PersonalListRows Parse(QByteArrayView bytes);
     static QByteArray Bytes(const PersonalListRows &rows);
 
-    // Creates the file empty when it is missing. A file that cannot be read gives no rows and
-    // says so.
+    // Creates the file empty when it is missing; reads its first kMaxRows lines and no more. A
+    // file that cannot be read gives no rows and says so.
     static FileResult Load(const QString &path, PersonalListRows &rows);
     // The rows the list loads that name a song of the database, as the projection takes them:
     // free rows, and numbers that name no song, are left out.

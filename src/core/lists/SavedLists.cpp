@@ -1,5 +1,6 @@
 #include "lists/SavedLists.h"
 
+#include "lists/PersonalListFile.h"
 #include "lists/PersonalListRow.h"
 
 #include "records/Database.h"
@@ -9,6 +10,7 @@
 #include "settings/ListSettings.h"
 #include "util/AnsiCase.h"
 #include "util/Cp1252.h"
+#include "util/FileLimits.h"
 #include "util/FileResult.h"
 #include "util/NumberText.h"
 #include "util/TextFile.h"
@@ -115,7 +117,8 @@ SavedListResult SavedLists::Save(Database &db, ListSettings &list, const QString
         return { 0, FileResult::CannotWrite(db.PathOf(DataFile::Lst)).Message() };
     QStringList lines { title, subtitle };
     if (QFileInfo::exists(personalListPath)) {
-        const std::optional<QStringList> rows = TextFile::ReadLines(personalListPath);
+        const std::optional<QStringList> rows = TextFile::ReadFirstLines(
+            personalListPath, PersonalListFile::kMaxRows, FileLimits::kMaxShortLine);
         if (!rows)
             return { 0, FileResult::CannotRead(personalListPath).Message() };
         lines += *rows;
@@ -139,7 +142,9 @@ SavedListResult SavedLists::Load(
         return { 0, MissingListMessage(QString::number(n)) };
     const QString path = ListFilePath(db, n);
     TextFile::CreateIfMissing(path);
-    const std::optional<QStringList> lines = TextFile::ReadLines(path);
+    // The title, the subtitle and the rows the personal list can hold.
+    const std::optional<QStringList> lines
+        = TextFile::ReadFirstLines(path, 2 + PersonalListFile::kMaxRows, FileLimits::kMaxShortLine);
     if (!lines)
         return { 0, FileResult::CannotRead(path).Message() };
     if (!TextFile::WriteLines(personalListPath, lines->mid(2)))

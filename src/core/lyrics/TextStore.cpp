@@ -42,17 +42,17 @@ QString TextStore::SectionName(QStringView pathOrHeader)
 
 bool TextStore::IsSafeFileName(const QString &name)
 {
-    if (!name.startsWith(QStringLiteral("PR")) || !name.endsWith(QStringLiteral(".TXT")))
+    // A song's text number is 16-bit: at most five digits, none at all for text number 0.
+    const qsizetype digits = name.size() - 7;
+    if (digits < 0 || digits > 5 || !name.startsWith(QStringLiteral("PR"))
+        || !name.endsWith(QStringLiteral(".TXT")) || !name[2].isLetter())
         return false;
-    // Windows opens the printer for "PRN", whatever the extension.
-    if (name.section(u'.', 0, 0) == QStringLiteral("PRN"))
-        return false;
-    for (QChar c : name) {
-        if (c < u' ' || c == u'\\' || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"'
-            || c == u'<' || c == u'>' || c == u'|')
+    for (qsizetype i = 3; i < 3 + digits; ++i) {
+        if (name[i] < u'0' || name[i] > u'9')
             return false;
     }
-    return true;
+    // Windows opens the printer for "PRN", whatever the extension.
+    return digits > 0 || name[2].toUpper() != u'N';
 }
 
 void TextStore::AppendLines(QByteArray &out, QByteArrayView bytes)

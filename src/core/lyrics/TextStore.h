@@ -39,8 +39,8 @@ public:
     // it has none.
     static QString SectionName(QStringView pathOrHeader);
     static bool IsHeader(QByteArrayView line) { return line.startsWith("$$"); }
-    // "PR" + anything but separators + ".TXT", and not the device "PRN": a name that stays a
-    // file of the text folder.
+    // "PR" + a letter + up to five digits + ".TXT" (the names songs give their texts), and not
+    // the device "PRN": a name that stays a plain file of the text folder.
     static bool IsSafeFileName(const QString &name);
     // The lines of bytes, each ended by CR LF whatever its end was (CR LF, LF, CR or none).
     static void AppendLines(QByteArray &out, QByteArrayView bytes);

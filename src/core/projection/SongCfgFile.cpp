@@ -2,6 +2,7 @@
 
 #include "settings/Folders.h"
 #include "settings/Settings.h"
+#include "util/FileLimits.h"
 #include "util/NumberText.h"
 #include "util/TextFile.h"
 
@@ -32,7 +33,8 @@ SongCfg SongCfgFile::GlobalValues(const Settings &settings)
 
 bool SongCfgFile::ReadInto(const QString &path, SongCfg &cfg)
 {
-    const std::optional<QStringList> lines = TextFile::ReadLines(path);
+    const std::optional<QStringList> lines
+        = TextFile::ReadFirstLines(path, 4, FileLimits::kMaxShortLine);
     if (!lines)
         return false;
     QString *targets[] = { &cfg.picturePath, &cfg.textColour, &cfg.flags, &cfg.fontName };

@@ -4,6 +4,7 @@
 #include "settings/Folders.h"
 #include "util/CaseInsensitivePath.h"
 #include "util/Cp1252.h"
+#include "util/FileLimits.h"
 #include "util/NumberText.h"
 #include "util/Progress.h"
 #include "util/TextFile.h"
@@ -12,15 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
-
-namespace {
-
-template <typename T> T Clamped(qint64 count)
-{
-    return T(std::min<qint64>(count, std::numeric_limits<T>::max()));
-}
-
-} // namespace
 
 Database::Database(const Folders &folders, Progress &progress)
     : m_folders(folders)
@@ -42,25 +34,31 @@ bool Database::OpenDataFile(DataFile handle)
     ++m_changes;
     auto file = std::make_unique<RecordFile>(PathOf(handle), InfoOf(handle).recordLength);
     const bool ok = file->Open();
-    const qint64 count = file->Count();
+    // A file longer than its count can number is used up to that count, never wrapped.
+    const auto within
+        = [&](qint64 limit) { return FileLimits::CountWithin(file->Count(), limit, file->Path()); };
     switch (handle) {
     case DataFile::Admt:
-        m_counts.AdministratorCount = Clamped<qint16>(count);
+        m_counts.AdministratorCount = qint16(within(FileLimits::kMaxRecords));
         break;
     case DataFile::Cht:
-        m_counts.SongCount = Clamped<qint16>(count);
+        m_counts.SongCount = qint16(within(FileLimits::kMaxRecords));
         break;
     case DataFile::Lst:
-        m_counts.SavedListCount = Clamped<qint16>(count);
+        m_counts.SavedListCount = qint16(within(FileLimits::kMaxRecords));
         break;
     case DataFile::Rec:
-        m_counts.SongbookCount = Clamped<qint16>(count);
+        m_counts.SongbookCount = qint16(within(FileLimits::kMaxRecords));
+        // Listed and edited all the same, but only 200 have an abbreviation to be cited by.
+        if (m_counts.SongbookCount > FileLimits::kMaxSongbooks)
+            FileLimits::Warn(FileLimits::SongbooksBeyondTableMessage(
+                QFileInfo(file->Path()).fileName(), m_counts.SongbookCount));
         break;
     case DataFile::Crec:
-        m_counts.LinkCount = Clamped<qint32>(count);
+        m_counts.LinkCount = qint32(within(std::numeric_limits<qint32>::max()));
         break;
     case DataFile::Thm:
-        m_counts.ThemeCount = Clamped<qint16>(count);
+        m_counts.ThemeCount = qint16(within(FileLimits::kMaxRecords));
         break;
     default:
         break;
@@ -258,8 +256,8 @@ qint64 Database::AppendRecord(DataFile handle, QByteArrayView record)
     if (handle != DataFile::Rec && handle != DataFile::Crec && handle != DataFile::Thm)
         return 0;
     const qint64 n = CountLimit(handle) + 1;
-    const qint64 limit = handle == DataFile::Crec ? std::numeric_limits<qint32>::max()
-                                                  : std::numeric_limits<qint16>::max();
+    const qint64 limit
+        = handle == DataFile::Crec ? std::numeric_limits<qint32>::max() : FileLimits::kMaxRecords;
     if (n > limit || !WriteRecord(handle, n, record))
         return 0;
     if (handle == DataFile::Rec)

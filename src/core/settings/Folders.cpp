@@ -64,8 +64,8 @@ QString Folders::TextFolderName(const QString &code)
 bool Folders::IsPlainCode(const QString &code)
 {
     for (const QChar c : code) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.isNull())
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'.' || c.isNull())
             return false;
     }
-    return !code.contains(QStringLiteral(".."));
+    return true;
 }

@@ -36,7 +36,8 @@ public:
     // The listings and store indexes of this drive, for the rooms above that read them.
     FolderCache &Cache() const { return *m_cache; }
     // Whether a folder code can name a folder of the root folder at all: a code holding a path
-    // separator, a drive colon, ".." or NUL would name something elsewhere, so it names nothing.
+    // separator, a drive colon, a dot or NUL could name something elsewhere (or, through "..",
+    // another code's folders), so it names nothing.
     static bool IsPlainCode(const QString &code);
 
     // The default folder of backup, restore and export dialogs.

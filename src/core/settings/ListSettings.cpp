@@ -1,5 +1,6 @@
 #include "settings/ListSettings.h"
 
+#include "util/FileLimits.h"
 #include "util/NumberText.h"
 #include "util/TextFile.h"
 
@@ -15,7 +16,8 @@ void ListSettings::Load(const QString &path)
 {
     SetDefaults();
     TextFile::CreateIfMissing(path);
-    const QStringList lines = TextFile::ReadLines(path).value_or(QStringList());
+    const QStringList lines
+        = TextFile::ReadFirstLines(path, 4, FileLimits::kMaxShortLine).value_or(QStringList());
     if (lines.size() > 0)
         ContractNumber = lines[0];
     if (lines.size() > 1)

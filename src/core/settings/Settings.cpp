@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "util/FileLimits.h"
 #include "util/TextFile.h"
 
 namespace {
@@ -36,7 +37,8 @@ void Settings::Load(const QString &path)
 {
     SetDefaults();
     TextFile::CreateIfMissing(path);
-    const QStringList lines = TextFile::ReadLines(path).value_or(QStringList());
+    const QStringList lines
+        = TextFile::ReadFirstLines(path, 8, FileLimits::kMaxShortLine).value_or(QStringList());
     QString options = OptionString.Text();
     QString *targets[] = { &options, &PrintFontName, &Coordinates, &FolderCode, &ScreenFontName,
         &UpdateOptionString, &ProjectionTextColour, &BackgroundImage };

@@ -42,6 +42,29 @@ std::optional<QStringList> TextFile::ReadLines(const QString &path)
     return SplitLines(file.readAll());
 }
 
+std::optional<QStringList> TextFile::ReadFirstLines(
+    const QString &path, int count, qsizetype maxLine)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(qint64(count) * (maxLine + 2));
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    while (start < size && lines.size() < count) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        lines.append(
+            Cp1252::decode(QByteArrayView(bytes).sliced(start, std::min(end - start, maxLine))));
+        if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
 bool TextFile::WriteLines(const QString &path, const QStringList &lines)
 {
     return WriteBytes(path, JoinLines(lines));

@@ -16,6 +16,11 @@ public:
     static QByteArray JoinLines(const QStringList &lines);
     // Nothing when the file cannot be opened.
     static std::optional<QStringList> ReadLines(const QString &path);
+    // The first count lines of a file whose reader needs no more, each cut at maxLine bytes: at
+    // most count × (maxLine + 2) bytes are read, however large or binary the file. Nothing when
+    // the file cannot be opened (a folder in its place, no permission).
+    static std::optional<QStringList> ReadFirstLines(
+        const QString &path, int count, qsizetype maxLine);
     // False, and the file left as it was, when it cannot be written whole: read-only, a folder
     // in its place, a disk that fills up half-way.
     static bool WriteLines(const QString &path, const QStringList &lines);
