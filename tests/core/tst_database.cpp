@@ -151,7 +151,10 @@ private slots:
         auto session = drive.Open();
         FileLimits::SetWarningSink(previous);
         Database &db = session->database;
-        QCOMPARE(db.CountLimit(DataFile(handle)), count);
+        // The saved lists are numbered by their count, though any of their records may be read.
+        QCOMPARE(DataFile(handle) == DataFile::Lst ? db.Counts().SavedListCount
+                                                   : db.CountLimit(DataFile(handle)),
+            count);
         warnings.removeDuplicates();
         QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList { warning });
         // The records past the count are no records, and nothing is added after them.
