@@ -12,6 +12,17 @@ QString PersonalListFile::PathIn(const Folders &folders)
     return folders.DataFile(QStringLiteral("KVL-REUN"));
 }
 
+PersonalListRows PersonalListFile::Parse(QByteArrayView bytes)
+{
+    PersonalListRows rows;
+    for (const QString &line : TextFile::SplitLines(bytes)) {
+        if (rows.size() >= kMaxRows)
+            break;
+        rows.append(PersonalListRow::FromLine(line));
+    }
+    return rows;
+}
+
 QByteArray PersonalListFile::Bytes(const PersonalListRows &rows)
 {
     QStringList lines;

@@ -20,6 +20,8 @@ public:
 
     static QString PathIn(const Folders &folders);
 
+    // The rows of the file's first lines, as the list window loads them.
+    static PersonalListRows Parse(QByteArrayView bytes);
     static QByteArray Bytes(const PersonalListRows &rows);
 
     // Creates the file empty when it is missing; reads its first kMaxRows lines and no more. A
