@@ -2,6 +2,7 @@
 
 #include "FuzzInput.h"
 
+#include "lyrics/LyricsReader.h"
 #include "session/Session.h"
 #include "settings/Folders.h"
 
@@ -103,4 +104,13 @@ QByteArray FuzzDrive::DemoParts(const QString &demoDrive, const QStringList &bas
     for (const QString &baseName : baseNames)
         parts += FuzzInput::Part(ReadAll(DemoDataFile(demoDrive, baseName)));
     return parts;
+}
+
+void FuzzDrive::ReadFirstLyrics(Database &db)
+{
+    const int count = qMin<int>(db.Counts().SongCount, 12);
+    for (int n = 1; n <= count; ++n) {
+        if (const auto song = db.ReadSong(n))
+            LyricsReader::ReadSongLyrics(db, *song);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+class Database;
 class FuzzInput;
 class Session;
 
@@ -34,6 +35,9 @@ public:
     static QString DemoDataFile(const QString &demoDrive, const QString &baseName);
     // Starts a session on the drive, as the program starts.
     std::unique_ptr<Session> Open() const;
+    // Reads the lyrics of the first songs as the viewer does, restoring them from the stores:
+    // a dozen is enough to reach every store and keeps each input quick.
+    static void ReadFirstLyrics(Database &db);
 
 private:
     explicit FuzzDrive(const QString &drive);

@@ -2,24 +2,10 @@
 
 #include "FuzzDrive.h"
 
-#include "lyrics/LyricsReader.h"
 #include "maintenance/Restore.h"
 #include "session/Session.h"
 
 #include <QDir>
-
-namespace {
-
-void ReadSongs(Database &db)
-{
-    const int count = qMin<int>(db.Counts().SongCount, 12);
-    for (int n = 1; n <= count; ++n) {
-        if (const auto song = db.ReadSong(n))
-            LyricsReader::ReadSongLyrics(db, *song);
-    }
-}
-
-} // namespace
 
 int RestoreArchiveFuzz::FuzzOne(const uint8_t *data, size_t size)
 {
@@ -29,7 +15,7 @@ int RestoreArchiveFuzz::FuzzOne(const uint8_t *data, size_t size)
     const auto session = drive.Open();
     session->ReplaceFolderFiles(
         [&] { Restore(session->folders, Progress::None()).Run(archive); }, false);
-    ReadSongs(session->database);
+    FuzzDrive::ReadFirstLyrics(session->database);
     return 0;
 }
 

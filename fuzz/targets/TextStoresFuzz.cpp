@@ -4,7 +4,6 @@
 #include "FuzzInput.h"
 
 #include "lyrics/LyricsPacking.h"
-#include "lyrics/LyricsReader.h"
 #include "lyrics/TextStore.h"
 #include "session/Session.h"
 
@@ -15,15 +14,6 @@ const QStringList kStores { QLatin1StringView(TextStore::kPublisherStore),
 // Loose files for the first songs of the demo and for a user song.
 const QStringList kLooseFiles { QStringLiteral("PRG1.TXT"), QStringLiteral("PRG2.TXT"),
     QStringLiteral("PRS1.TXT") };
-
-void ReadLyrics(Database &db)
-{
-    const int count = qMin<int>(db.Counts().SongCount, 12);
-    for (int n = 1; n <= count; ++n) {
-        if (const auto song = db.ReadSong(n))
-            LyricsReader::ReadSongLyrics(db, *song);
-    }
-}
 
 } // namespace
 
@@ -39,9 +29,9 @@ int TextStoresFuzz::FuzzOne(const uint8_t *data, size_t size)
     }
     const auto session = drive.Open();
     Database &db = session->database;
-    ReadLyrics(db);
+    FuzzDrive::ReadFirstLyrics(db);
     LyricsPacking(db, Progress::None()).Run();
-    ReadLyrics(db);
+    FuzzDrive::ReadFirstLyrics(db);
     return 0;
 }
 

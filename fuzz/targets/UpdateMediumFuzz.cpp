@@ -3,7 +3,6 @@
 #include "FuzzDrive.h"
 #include "FuzzInput.h"
 
-#include "lyrics/LyricsReader.h"
 #include "maintenance/DatabaseUpdate.h"
 #include "maintenance/UpdateSource.h"
 #include "session/Session.h"
@@ -22,15 +21,6 @@ const QStringList kMediumFiles { QStringLiteral("KVG-GEST"), QStringLiteral("KVG
 QString MediumRoot(const QString &drive)
 {
     return drive + QStringLiteral("/medium");
-}
-
-void ReadSongs(Database &db)
-{
-    const int count = qMin<int>(db.Counts().SongCount, 12);
-    for (int n = 1; n <= count; ++n) {
-        if (const auto song = db.ReadSong(n))
-            LyricsReader::ReadSongLyrics(db, *song);
-    }
 }
 
 } // namespace
@@ -59,7 +49,7 @@ int UpdateMediumFuzz::FuzzOne(const uint8_t *data, size_t size)
                 .Run(UpdateSource::Folder(MediumRoot(drive.Drive())), fields);
         },
         false);
-    ReadSongs(session->database);
+    FuzzDrive::ReadFirstLyrics(session->database);
     return 0;
 }
 
