@@ -48,20 +48,13 @@ std::optional<QStringList> TextFile::ReadFirstLines(
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(qint64(count) * (maxLine + 2));
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    while (start < size && lines.size() < count) {
-        qsizetype end = start;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        lines.append(
-            Cp1252::decode(QByteArrayView(bytes).sliced(start, std::min(end - start, maxLine))));
-        if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    // Never more than count lines of maxLine bytes and their ends: a file of megabytes, a binary
+    // or a file of NUL bytes costs no more than the lines its reader needs.
+    QStringList lines = SplitLines(file.read(qint64(count) * (maxLine + 2)));
+    if (lines.size() > count)
+        lines.resize(count);
+    for (QString &line : lines)
+        line.truncate(maxLine);
     return lines;
 }
 
