@@ -110,8 +110,7 @@ const QMap<QString, SaveCase> &Cases()
             { {},
                 [](Drive &d) {
                     const QString path = PersonalListFile::PathIn(d.session->folders);
-                    return PersonalListFile::Save(
-                        path, PersonalListFile::Parse(TextFile::JoinLines({ u"2"_s, u"4"_s })))
+                    return PersonalListFile::Save(path, PersonalListFile::Rows({ u"2"_s, u"4"_s }))
                         .Ok();
                 },
                 {} } },

@@ -12,10 +12,10 @@ QString PersonalListFile::PathIn(const Folders &folders)
     return folders.DataFile(QStringLiteral("KVL-REUN"));
 }
 
-PersonalListRows PersonalListFile::Parse(QByteArrayView bytes)
+PersonalListRows PersonalListFile::Rows(const QStringList &lines)
 {
     PersonalListRows rows;
-    for (const QString &line : TextFile::SplitLines(bytes)) {
+    for (const QString &line : lines) {
         if (rows.size() >= kMaxRows)
             break;
         rows.append(PersonalListRow::FromLine(line));
@@ -40,8 +40,7 @@ FileResult PersonalListFile::Load(const QString &path, PersonalListRows &rows)
         = TextFile::ReadFirstLines(path, kMaxRows, FileLimits::kMaxShortLine);
     if (!lines)
         return FileResult::CannotRead(path);
-    for (const QString &line : *lines)
-        rows.append(PersonalListRow::FromLine(line));
+    rows = Rows(*lines);
     return {};
 }
 

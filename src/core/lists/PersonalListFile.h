@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringList>
 
 class Folders;
 
@@ -21,7 +22,7 @@ public:
     static QString PathIn(const Folders &folders);
 
     // The rows of the file's first lines, as the list window loads them.
-    static PersonalListRows Parse(QByteArrayView bytes);
+    static PersonalListRows Rows(const QStringList &lines);
     static QByteArray Bytes(const PersonalListRows &rows);
 
     // Creates the file empty when it is missing; reads its first kMaxRows lines and no more. A
