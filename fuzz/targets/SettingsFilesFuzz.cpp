@@ -18,7 +18,10 @@ int SettingsFilesFuzz::FuzzOne(const uint8_t *data, size_t size)
     session->SaveSettings();
     session->LeaveFolder();
     session->LoadSettings();
-    session->listSettings.Load(session->ListSettingsPath());
+    // The program reads list settings only from a folder it can enter: a code holding NUL or a
+    // separator is a missing folder, and its path is never handed to the file system.
+    if (session->CanEnterDataFolder())
+        session->listSettings.Load(session->ListSettingsPath());
     return 0;
 }
 
