@@ -15,7 +15,7 @@ ThemeMarks::ThemeMarks(Database &db, int theme)
     m_songCount = db.Counts().SongCount;
     m_path = m_file->Path();
     if (m_file->IsOpen())
-        m_bytes = m_file->ReadAll().left(m_songCount);
+        m_bytes = m_file->ReadFirst(m_songCount);
 }
 
 ThemeMarks::~ThemeMarks() = default;

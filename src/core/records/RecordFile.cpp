@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 RecordFile::RecordFile(const QString &path, int recordLength)
     : m_file(path)
     , m_length(recordLength)
@@ -71,9 +73,14 @@ bool RecordFile::Append(QByteArrayView records)
 
 QByteArray RecordFile::ReadAll()
 {
-    if (!m_file.isOpen() || !m_file.seek(0))
+    return ReadFirst(Count());
+}
+
+QByteArray RecordFile::ReadFirst(qint64 count)
+{
+    if (!m_file.isOpen() || count < 1 || !m_file.seek(0))
         return {};
-    return m_file.read(Count() * m_length);
+    return m_file.read(std::min(count, Count()) * m_length);
 }
 
 bool RecordFile::ReplaceAll(const QByteArray &records)

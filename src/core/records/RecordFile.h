@@ -35,6 +35,9 @@ public:
     bool Append(QByteArrayView records);
     // Every whole record in one read.
     QByteArray ReadAll();
+    // The first whole records, at most count of them, in one read: a file longer than what the
+    // caller can use is not read to its end.
+    QByteArray ReadFirst(qint64 count);
     // Replaces the whole content with the given records, atomically, and reopens the file when
     // it was open. A file that cannot be written in place (read-only, a folder in its place)
     // is left as it was and the answer is false.
