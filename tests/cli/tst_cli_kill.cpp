@@ -65,7 +65,9 @@ qint64 RunCli(
     QElapsedTimer timer;
     timer.start();
     process.start(qEnvironmentVariable("CANTRELO_CLI"), QStringList { u"--drive"_s, drive } + args);
-    if (killAfter >= 0 && !process.waitForFinished(int(killAfter))) {
+    // A run that never started is not a killed one.
+    if (killAfter >= 0 && !process.waitForFinished(int(killAfter))
+        && process.state() != QProcess::NotRunning) {
         process.kill();
         if (killed)
             *killed = true;

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Runs cantrelo-cli (the binary named by CANTRELO_CLI) on a drive, as scripts do, with HOME set
-// to the drive so that "Mes chants" is made there and not in the real home folder.
+// to the drive so that "Mes chants" is made there and not in the real home folder. A run that
+// did not start, crashed or hung answers kNotRun, so that no test passes on a run that never was.
 struct CliRun
 {
     int code;
@@ -15,5 +16,6 @@ struct CliRun
 class CliRunner
 {
 public:
+    static constexpr int kNotRun = -1;
     static CliRun Run(const QString &drive, const QStringList &args);
 };
