@@ -11,8 +11,8 @@ CliRun CliRunner::Run(const QString &drive, const QStringList &args)
     process.start(qEnvironmentVariable("CANTRELO_CLI"),
         QStringList { QStringLiteral("--drive"), drive } + args);
     const bool finished = process.waitForFinished(300000);
-    const int code = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode()
-                                                                              : kNotRun;
+    const int code
+        = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : kNotRun;
     QString err = QString::fromUtf8(process.readAllStandardError());
     if (!finished && process.error() == QProcess::FailedToStart)
         err += QStringLiteral("cantrelo-cli not started: ") + process.errorString();
